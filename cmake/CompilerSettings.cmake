@@ -1,0 +1,20 @@
+# Settings every target of the project shares.
+
+# Every product and sum must be rounded on its own: no fused multiply-add,
+# on any compiler or architecture.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    add_compile_options(-ffp-contract=off)
+elseif(MSVC)
+    add_compile_options(/fp:precise)
+endif()
+
+# Warnings as errors for the project's own code; call on each own target.
+function(pi_set_warnings target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${target} PRIVATE
+            -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+            -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+    elseif(MSVC)
+        target_compile_options(${target} PRIVATE /W4 /WX)
+    endif()
+endfunction()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pi {
+
+// The grid is 10 by 10; cell i lies in row i / 10 (0 at the top) and
+// column i % 10 (0 at the left).
+inline constexpr int kGridSide = 10;
+inline constexpr int kCellCount = kGridSide * kGridSide;
+
+// The single text boxes of the window.
+enum class TextField { Init, Gamma, Teta, Delta, RinNull, RinPos, RinNeg };
+
+// The three arrays of 100 text boxes, one element per cell.
+enum class CellField { Griglia, Vs, Policy };
+
+// The three command buttons.
+enum class Button { Inizializza, Evaluation, Improvement };
+
+// Every text of the window and the enabled flag of each command button.
+// It is the program's only state: the window implements it over its own
+// widgets, so there is no second copy of any text. Cell indices are 0..99.
+class Board {
+  public:
+    virtual ~Board() = default;
+
+    virtual std::string GetText(TextField field) const = 0;
+    virtual std::string GetText(CellField field, int cell) const = 0;
+    virtual void SetText(TextField field, std::string_view text) = 0;
+    virtual void SetText(CellField field, int cell, std::string_view text) = 0;
+
+    virtual bool IsEnabled(Button button) const = 0;
+    virtual void SetEnabled(Button button, bool enabled) = 0;
+};
+
+}  // namespace pi

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace pi {
+
+// Texts the commands write that are neither numbers nor policy codes.
+inline constexpr std::string_view kObstacleMarker = "OSTACOLO";
+inline constexpr std::string_view kTerminalMarker = "TERMINALE";
+
+// The policy of every free cell after initialisation: all four moves.
+inline constexpr std::string_view kInitialPolicy = "URDL";
+
+}  // namespace pi

@@ -1,0 +1,51 @@
+#include "engine/MoveModel.h"
+
+#include "engine/CellKind.h"
+
+namespace pi {
+
+std::optional<int> Neighbour(int cell, Move move) {
+    const int column = cell % kGridSide;
+    switch (move) {
+        case Move::Up:
+            return cell >= kGridSide ? std::optional(cell - kGridSide) : std::nullopt;
+        case Move::Right:
+            return column != kGridSide - 1 ? std::optional(cell + 1) : std::nullopt;
+        case Move::Down:
+            return cell < kCellCount - kGridSide ? std::optional(cell + kGridSide) : std::nullopt;
+        case Move::Left:
+            return column != 0 ? std::optional(cell - 1) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::array<MoveOutcome, 4> GatherMoveOutcomes(NumberReader& reader, int cell) {
+    const Board& board = reader.board();
+    std::array<MoveOutcome, 4> outcomes;
+    const Whole ordinary = reader.WholeNumber(TextField::RinNull);
+    for (MoveOutcome& outcome : outcomes) {
+        outcome.reward = ordinary;
+    }
+
+    std::array<CellKind, 4> neighbourKinds{};
+    for (std::size_t m = 0; m < kMoves.size(); ++m) {
+        const std::optional<int> next = Neighbour(cell, kMoves[m]);
+        neighbourKinds[m] = next ? CellKindOf(board.GetText(CellField::Griglia, *next))
+                                 : CellKind::Obstacle;  // the border acts as an obstacle
+        if (neighbourKinds[m] == CellKind::Obstacle) {
+            outcomes[m].reward = reader.WholeNumber(TextField::RinNeg);
+            outcomes[m].successorValue = reader.CellValue(cell);
+        } else {
+            outcomes[m].successorValue = reader.CellValue(*next);
+        }
+    }
+
+    for (std::size_t m = 0; m < kMoves.size(); ++m) {
+        if (neighbourKinds[m] == CellKind::Terminal) {
+            outcomes[m].reward = reader.WholeNumber(TextField::RinPos);
+        }
+    }
+    return outcomes;
+}
+
+}  // namespace pi

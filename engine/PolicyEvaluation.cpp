@@ -1,0 +1,70 @@
+#include "engine/PolicyEvaluation.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/CellKind.h"
+#include "engine/CheckedArithmetic.h"
+#include "engine/Markers.h"
+#include "engine/MoveModel.h"
+#include "engine/NumberReader.h"
+#include "engine/NumberText.h"
+#include "engine/PolicyCode.h"
+
+namespace pi {
+
+namespace {
+
+// (g * v + r) * p, each operation rounded on its own.
+double Term(const CheckedArithmetic& math, double g, const MoveOutcome& outcome, double p) {
+    const double plain = math.Add(math.Multiply(g, outcome.successorValue), outcome.reward);
+    return math.Multiply(plain, p);
+}
+
+}  // namespace
+
+bool EvaluatePolicy(Board& board, const NumberFormat& format) {
+    std::array<double, kCellCount> newValues{};
+    board.SetText(TextField::Delta, WholeToText(0, format));
+
+    {
+        NumberReader reader(board, format);
+        MoveProbabilities p;  // carried over a Policy text that is no code
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (CellKindOf(board.GetText(CellField::Griglia, cell)) != CellKind::Free) {
+                continue;
+            }
+            const auto outcomes = GatherMoveOutcomes(reader, cell);
+            if (const auto found = LookUpPolicyCode(board.GetText(CellField::Policy, cell))) {
+                p = *found;
+            }
+            const double g = reader.Real(TextField::Gamma);
+
+            const CheckedArithmetic math(cell);
+            double s = Term(math, g, outcomes[0], p.pU);
+            s = math.Add(s, Term(math, g, outcomes[1], p.pR));
+            s = math.Add(s, Term(math, g, outcomes[2], p.pD));
+            const auto slot = static_cast<std::size_t>(cell);
+            newValues[slot] = math.Add(s, Term(math, g, outcomes[3], p.pL));
+
+            const double change = std::fabs(math.Subtract(reader.CellValue(cell), newValues[slot]));
+            if (change >= reader.FreshReal(TextField::Delta)) {
+                board.SetText(TextField::Delta, RealToText(change, format));
+            }
+        }
+    }
+
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (CellKindOf(board.GetText(CellField::Griglia, cell)) == CellKind::Obstacle) {
+            board.SetText(CellField::Vs, cell, kObstacleMarker);
+        } else {
+            board.SetText(CellField::Vs, cell,
+                          RealToText(newValues[static_cast<std::size_t>(cell)], format));
+        }
+    }
+
+    const double largestChange = ReadReal(board, format, TextField::Delta);
+    return largestChange < ReadReal(board, format, TextField::Teta);
+}
+
+}  // namespace pi
