@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/BoardReader.h"
 #include "engine/CellKind.h"
 #include "engine/Markers.h"
-#include "engine/NumberReader.h"
 #include "engine/NumberText.h"
 
 namespace pi {

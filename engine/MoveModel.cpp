@@ -19,8 +19,7 @@ std::optional<int> Neighbour(int cell, Move move) {
     return std::nullopt;
 }
 
-std::array<MoveOutcome, 4> GatherMoveOutcomes(NumberReader& reader, int cell) {
-    const Board& board = reader.board();
+std::array<MoveOutcome, 4> GatherMoveOutcomes(BoardReader& reader, int cell) {
     std::array<MoveOutcome, 4> outcomes;
     const Whole ordinary = reader.WholeNumber(TextField::RinNull);
     for (MoveOutcome& outcome : outcomes) {
@@ -30,8 +29,8 @@ std::array<MoveOutcome, 4> GatherMoveOutcomes(NumberReader& reader, int cell) {
     std::array<CellKind, 4> neighbourKinds{};
     for (std::size_t m = 0; m < kMoves.size(); ++m) {
         const std::optional<int> next = Neighbour(cell, kMoves[m]);
-        neighbourKinds[m] = next ? CellKindOf(board.GetText(CellField::Griglia, *next))
-                                 : CellKind::Obstacle;  // the border acts as an obstacle
+        // The border acts as an obstacle.
+        neighbourKinds[m] = next ? reader.Kind(*next) : CellKind::Obstacle;
         if (neighbourKinds[m] == CellKind::Obstacle) {
             outcomes[m].reward = reader.WholeNumber(TextField::RinNeg);
             outcomes[m].successorValue = reader.CellValue(cell);

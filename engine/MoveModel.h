@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/NumberReader.h"
+#include "engine/BoardReader.h"
 #include "engine/NumberText.h"
 
 namespace pi {
@@ -33,6 +33,6 @@ struct MoveOutcome {
 //
 // Converts only the texts this path needs, in that order: RinNull, then per
 // move RinNeg and Vs(cell) or Vs(neighbour), then RinPos.
-std::array<MoveOutcome, 4> GatherMoveOutcomes(NumberReader& reader, int cell);
+std::array<MoveOutcome, 4> GatherMoveOutcomes(BoardReader& reader, int cell);
 
 }  // namespace pi

@@ -1,22 +1,19 @@
 #include "engine/NumberText.h"
 
+#include "engine/SignificantDigits.h"
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
 namespace pi {
 
 namespace {
-
-// A decimal number as the text spells it, before it is rounded to a double.
-struct DecimalNumber {
-    bool negative = false;
-    std::string digits;         // every mantissa digit, the decimal separator left out
-    std::int64_t pointPos = 0;  // how many of `digits` stand before the separator
-    std::int64_t exponent = 0;  // the exponent part, saturated far beyond any double
-};
 
 constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
@@ -37,134 +34,218 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// Consumes a leading "+", "-" or the format's minus sign; true when negative.
-bool TakeSign(std::string_view& text, const NumberFormat& format) {
-    if (text.empty()) {
-        return false;
+// The length of a leading "+", "-" or the format's minus sign at `p`, 0 when
+// there is none; `negative` tells which.
+std::size_t SignLength(std::string_view rest, const NumberFormat& format, bool& negative) {
+    negative = false;
+    if (rest.empty() || rest.front() == '+') {
+        return rest.empty() ? 0 : 1;
     }
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        return false;
+    if (rest.front() == '-') {
+        negative = true;
+        return 1;
     }
-    if (text.front() == '-') {
-        text.remove_prefix(1);
-        return true;
+    if (!format.minusSign.empty() && rest.starts_with(format.minusSign)) {
+        negative = true;
+        return format.minusSign.size();
     }
-    if (!format.minusSign.empty() && text.starts_with(format.minusSign)) {
-        text.remove_prefix(format.minusSign.size());
-        return true;
-    }
-    return false;
+    return 0;
 }
 
-// Consumes a decimal separator: the format's own, "." or ",".
-bool TakeSeparator(std::string_view& text, const NumberFormat& format) {
-    if (!format.decimalSeparator.empty() && text.starts_with(format.decimalSeparator)) {
-        text.remove_prefix(format.decimalSeparator.size());
-        return true;
+// The length of a decimal separator at the start of `rest` (the format's
+// own, "." or ","), 0 when there is none.
+std::size_t SeparatorLength(std::string_view rest, const NumberFormat& format) {
+    if (!format.decimalSeparator.empty() && rest.starts_with(format.decimalSeparator)) {
+        return format.decimalSeparator.size();
     }
-    if (!text.empty() && (text.front() == '.' || text.front() == ',')) {
-        text.remove_prefix(1);
-        return true;
+    if (!rest.empty() && (rest.front() == '.' || rest.front() == ',')) {
+        return 1;
     }
-    return false;
+    return 0;
 }
 
-bool Parse(std::string_view text, const NumberFormat& format, DecimalNumber& number) {
+// A number text taken apart: sign, mantissa digits and exponent.
+struct Spelling {
+    bool negative = false;
+    std::string_view mantissa;        // digits and at most one separator, as typed
+    std::uint64_t significand = 0;    // the digits from the first non-zero one, while they fit
+    int significantDigits = 0;        // how many digits `significand` holds, capped
+    bool digitsDropped = false;       // whether digits beyond those were left out
+    std::int64_t fractionDigits = 0;  // digits after the separator
+    std::int64_t leading = 0;         // the value is 0.d1d2... times 10^(leading + exponent)
+    std::int64_t exponent = 0;        // saturated far beyond any double
+    bool zero = true;
+};
+
+constexpr int kExactDigits = 15;  // 10^15 < 2^53: such a significand is an exact double
+
+bool Parse(std::string_view text, const NumberFormat& format, Spelling& number) {
     text = TrimBlanks(text);
-    number.negative = TakeSign(text, format);
+    std::size_t pos = SignLength(text, format, number.negative);
 
+    const std::size_t mantissaStart = pos;
+    std::int64_t digitCount = 0;
     bool seenSeparator = false;
-    while (!text.empty()) {
-        if (IsDigit(text.front())) {
-            number.digits.push_back(text.front());
-            text.remove_prefix(1);
-        } else if (!seenSeparator && TakeSeparator(text, format)) {
-            seenSeparator = true;
-            number.pointPos = static_cast<std::int64_t>(number.digits.size());
-        } else {
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (IsDigit(c)) {
+            ++digitCount;
+            number.zero = number.zero && c == '0';
+            if (seenSeparator) {
+                ++number.fractionDigits;
+            }
+            if (!number.zero) {
+                if (number.significantDigits < kExactDigits) {
+                    number.significand = number.significand * 10 + static_cast<unsigned>(c - '0');
+                    ++number.significantDigits;
+                } else {
+                    number.digitsDropped = true;
+                }
+                if (!seenSeparator) {
+                    ++number.leading;
+                }
+            } else if (seenSeparator) {
+                --number.leading;
+            }
+            ++pos;
+            continue;
+        }
+        const std::size_t separator = seenSeparator ? 0 : SeparatorLength(text.substr(pos), format);
+        if (separator == 0) {
             break;
         }
+        seenSeparator = true;
+        pos += separator;
     }
-    if (number.digits.empty()) {
+    if (digitCount == 0) {
         return false;
     }
-    if (!seenSeparator) {
-        number.pointPos = static_cast<std::int64_t>(number.digits.size());
-    }
+    number.mantissa = text.substr(mantissaStart, pos - mantissaStart);
 
-    if (!text.empty() && (text.front() == 'E' || text.front() == 'e')) {
-        text.remove_prefix(1);
-        const bool negativeExponent = TakeSign(text, format);
-        if (text.empty() || !IsDigit(text.front())) {
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        pos += SignLength(text.substr(pos), format, negativeExponent);
+        if (pos == text.size() || !IsDigit(text[pos])) {
             return false;
         }
-        std::int64_t exponent = 0;
-        while (!text.empty() && IsDigit(text.front())) {
-            exponent = std::min(exponent * 10 + (text.front() - '0'), kExponentLimit);
-            text.remove_prefix(1);
+        while (pos < text.size() && IsDigit(text[pos])) {
+            number.exponent = std::min(number.exponent * 10 + (text[pos] - '0'), kExponentLimit);
+            ++pos;
         }
-        number.exponent = negativeExponent ? -exponent : exponent;
+        if (negativeExponent) {
+            number.exponent = -number.exponent;
+        }
     }
-    return text.empty();
+    return pos == text.size();
 }
 
 double Signed(bool negative, double magnitude) {
     return negative ? -magnitude : magnitude;
 }
 
-// The double nearest to the number, or BeyondRealRange.
-Conversion<double> Round(const DecimalNumber& number) {
-    const std::string& digits = number.digits;
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        return Signed(number.negative, 0.0);
+// Exact powers of ten as doubles: 10^22 is the largest.
+constexpr auto kExactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    powers[0] = 1.0;
+    for (std::size_t k = 1; k < powers.size(); ++k) {
+        powers[k] = powers[k - 1] * 10.0;
     }
-    const std::size_t last = digits.find_last_not_of('0');
+    return powers;
+}();
 
-    // The value is 0.d1d2d3... times 10^leading, d1 being the first non-zero digit.
-    const std::int64_t leading =
-        number.pointPos - static_cast<std::int64_t>(first) + number.exponent;
-    if (leading > 310) {
-        return FailureReason::BeyondRealRange;
+// The nearest double for up to 15 significant digits and a small scale: the
+// significand and the power of ten are both exact, so one multiplication or
+// division, rounded once, gives the nearest double.
+bool NearestByExactOperation(const Spelling& number, double& magnitude) {
+    if (number.digitsDropped) {
+        return false;
     }
-    if (leading < -330) {
-        return Signed(number.negative, 0.0);
+    // Trailing zeros before the separator count in `leading`, not in the significand.
+    const std::int64_t scale = number.leading + number.exponent - number.significantDigits;
+    if (scale < -22 || scale > 22) {
+        return false;
     }
+    const auto significand = static_cast<double>(number.significand);
+    const double power = kExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    magnitude = scale < 0 ? significand / power : significand * power;
+    return true;
+}
 
-    // Significant digits as an integer, times 10^scale.
-    const std::size_t count = last - first + 1;
-    const std::int64_t scale = leading - static_cast<std::int64_t>(count);
+// The nearest double for any number, through from_chars on a plain ASCII
+// form of the digits, "123.45e-6".
+Conversion<double> NearestByLibrary(const Spelling& number) {
     std::string canonical;
-    canonical.reserve(count + 24);
-    canonical.append(digits, first, count);
+    canonical.reserve(number.mantissa.size() + 24);
+    for (const char c : number.mantissa) {
+        if (IsDigit(c)) {
+            canonical.push_back(c);
+        }
+    }
+    // The digits as an integer, times 10^(exponent - fraction digits).
     canonical.push_back('e');
-    canonical.append(std::to_string(scale));
+    canonical.append(std::to_string(number.exponent - number.fractionDigits));
 
     double magnitude = 0.0;
     const auto [end, error] =
         std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
     if (error == std::errc::result_out_of_range) {
         // from_chars reports underflow to zero the same way as overflow.
-        if (leading > 0) {
+        if (number.leading + number.exponent > 0) {
             return FailureReason::BeyondRealRange;
         }
-        return Signed(number.negative, 0.0);
+        return 0.0;
     }
     if (error != std::errc() || end != canonical.data() + canonical.size()) {
         return FailureReason::NotANumber;
     }
-    return Signed(number.negative, magnitude);
+    return magnitude;
+}
+
+// The length of the text RealToText writes, so that it is allocated once.
+std::size_t TextLength(std::size_t digitCount, int exponent, bool plain, bool negative,
+                       const NumberFormat& format) {
+    std::size_t length = negative ? format.minusSign.size() : 0;
+    const std::size_t separator = format.decimalSeparator.size();
+    if (plain && exponent < 0) {
+        return length + 1 + separator + static_cast<std::size_t>(-exponent - 1) + digitCount;
+    }
+    if (plain) {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        return length + std::max(digitCount, integerDigits) +
+               (digitCount > integerDigits ? separator : 0);
+    }
+    length += digitCount + (digitCount > 1 ? separator : 0) + 2;  // mantissa, "E" and sign
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    return length + (magnitude >= 100 ? 3 : 2);
 }
 
 }  // namespace
 
 Conversion<double> TextToReal(std::string_view text, const NumberFormat& format) {
-    DecimalNumber number;
+    Spelling number;
     if (!Parse(text, format, number)) {
         return FailureReason::NotANumber;
     }
-    return Round(number);
+    if (number.zero) {
+        return Signed(number.negative, 0.0);
+    }
+    const std::int64_t magnitudeExponent = number.leading + number.exponent;
+    if (magnitudeExponent > 310) {
+        return FailureReason::BeyondRealRange;
+    }
+    if (magnitudeExponent < -330) {
+        return Signed(number.negative, 0.0);
+    }
+    double magnitude = 0.0;
+    if (!NearestByExactOperation(number, magnitude)) {
+        const Conversion<double> nearest = NearestByLibrary(number);
+        if (!nearest.ok()) {
+            return nearest;
+        }
+        magnitude = nearest.value();
+    }
+    return Signed(number.negative, magnitude);
 }
 
 Conversion<Whole> TextToWhole(std::string_view text, const NumberFormat& format) {
@@ -191,58 +272,51 @@ std::string RealToText(double value, const NumberFormat& format) {
         return std::isnan(value) ? "NaN" : (value < 0 ? format.minusSign + "Inf" : "Inf");
     }
 
-    // 15 significant digits, exactly rounded: "d.dddddddddddddde[+-]x".
-    char buffer[40];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-
-    const bool negative = scientific.front() == '-';
-    const std::size_t mantissaStart = negative ? 1 : 0;
-    const std::size_t ePos = scientific.find('e');
-    std::string digits;
-    digits.push_back(scientific[mantissaStart]);
-    digits.append(scientific.substr(mantissaStart + 2, ePos - mantissaStart - 2));
-    int exponent = 0;
-    const std::string_view exponentText = scientific.substr(ePos + 1);
-    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
-                    exponentText.data() + exponentText.size(), exponent);
-
-    const std::size_t last = digits.find_last_not_of('0');
-    if (last == std::string::npos) {
-        return "0";  // zero, negative zero included
+    if (value == 0.0) {
+        return "0";  // negative zero included
     }
+    auto [digits, exponent] = RoundToSignificantDigits(std::fabs(value));
+
     // The largest doubles round up beyond the largest double; keep the text readable.
-    if (exponent == 308 && digits > "179769313486231") {
-        digits = "179769313486231";
+    constexpr std::string_view kLargest = "179769313486231";
+    if (exponent == 308 && std::string_view(digits.data(), digits.size()) > kLargest) {
+        std::copy(kLargest.begin(), kLargest.end(), digits.begin());
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    std::size_t digitCount = 15;
+    while (digits[digitCount - 1] == '0') {
+        --digitCount;
+    }
 
-    std::string text = negative ? format.minusSign : std::string();
-    if (exponent >= -4 && exponent <= 14) {
+    const bool plain = exponent >= -4 && exponent <= 14;
+    std::string text;
+    text.reserve(TextLength(digitCount, exponent, plain, value < 0, format));
+    if (value < 0) {
+        text += format.minusSign;
+    }
+    if (plain) {
         if (exponent < 0) {
             text += '0';
             text += format.decimalSeparator;
             text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text += digits;
+            text.append(digits.data(), digitCount);
         } else {
             const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= integerDigits) {
-                text += digits;
-                text.append(integerDigits - digits.size(), '0');
+            if (digitCount <= integerDigits) {
+                text.append(digits.data(), digitCount);
+                text.append(integerDigits - digitCount, '0');
             } else {
-                text.append(digits, 0, integerDigits);
+                text.append(digits.data(), integerDigits);
                 text += format.decimalSeparator;
-                text.append(digits, integerDigits);
+                text.append(digits.data() + integerDigits, digitCount - integerDigits);
             }
         }
         return text;
     }
 
-    text += digits.front();
-    if (digits.size() > 1) {
+    text += digits[0];
+    if (digitCount > 1) {
         text += format.decimalSeparator;
-        text.append(digits, 1);
+        text.append(digits.data() + 1, digitCount - 1);
     }
     text += 'E';
     text += exponent < 0 ? '-' : '+';
@@ -250,7 +324,10 @@ std::string RealToText(double value, const NumberFormat& format) {
     if (magnitude < 10) {
         text += '0';
     }
-    text += std::to_string(magnitude);
+    char exponentDigits[8];
+    const char* const exponentEnd =
+        std::to_chars(std::begin(exponentDigits), std::end(exponentDigits), magnitude).ptr;
+    text.append(exponentDigits, static_cast<std::size_t>(exponentEnd - exponentDigits));
     return text;
 }
 

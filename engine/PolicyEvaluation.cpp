@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
+#include "engine/BoardReader.h"
 #include "engine/CellKind.h"
 #include "engine/CheckedArithmetic.h"
 #include "engine/Markers.h"
 #include "engine/MoveModel.h"
-#include "engine/NumberReader.h"
 #include "engine/NumberText.h"
 #include "engine/PolicyCode.h"
 
@@ -21,41 +22,63 @@ double Term(const CheckedArithmetic& math, double g, const MoveOutcome& outcome,
     return math.Multiply(plain, p);
 }
 
+// The Delta text and the number it reads as. The sweep is the only writer of
+// Delta while it runs, so the number of the text it last wrote is what reading
+// the text anew would give.
+class DeltaText {
+  public:
+    DeltaText(Board& board, const NumberFormat& format) : board_(board), format_(format) {
+        Write(WholeToText(0, format));
+    }
+
+    double Shown() const { return shown_; }
+
+    void Show(double change) { Write(RealToText(change, format_)); }
+
+  private:
+    void Write(const std::string& text) {
+        board_.SetText(TextField::Delta, text);
+        shown_ = TextToReal(text, format_).value();
+    }
+
+    Board& board_;
+    const NumberFormat& format_;
+    double shown_ = 0.0;
+};
+
 }  // namespace
 
 bool EvaluatePolicy(Board& board, const NumberFormat& format) {
     std::array<double, kCellCount> newValues{};
-    board.SetText(TextField::Delta, WholeToText(0, format));
+    DeltaText delta(board, format);
+    BoardReader reader(board, format);
 
-    {
-        NumberReader reader(board, format);
-        MoveProbabilities p;  // carried over a Policy text that is no code
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            if (CellKindOf(board.GetText(CellField::Griglia, cell)) != CellKind::Free) {
-                continue;
-            }
-            const auto outcomes = GatherMoveOutcomes(reader, cell);
-            if (const auto found = LookUpPolicyCode(board.GetText(CellField::Policy, cell))) {
-                p = *found;
-            }
-            const double g = reader.Real(TextField::Gamma);
+    MoveProbabilities p;  // carried over a Policy text that is no code
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (reader.Kind(cell) != CellKind::Free) {
+            continue;
+        }
+        const auto outcomes = GatherMoveOutcomes(reader, cell);
+        if (const auto found = LookUpPolicyCode(board.GetText(CellField::Policy, cell))) {
+            p = *found;
+        }
+        const double g = reader.Real(TextField::Gamma);
 
-            const CheckedArithmetic math(cell);
-            double s = Term(math, g, outcomes[0], p.pU);
-            s = math.Add(s, Term(math, g, outcomes[1], p.pR));
-            s = math.Add(s, Term(math, g, outcomes[2], p.pD));
-            const auto slot = static_cast<std::size_t>(cell);
-            newValues[slot] = math.Add(s, Term(math, g, outcomes[3], p.pL));
+        const CheckedArithmetic math(cell);
+        double s = Term(math, g, outcomes[0], p.pU);
+        s = math.Add(s, Term(math, g, outcomes[1], p.pR));
+        s = math.Add(s, Term(math, g, outcomes[2], p.pD));
+        const auto slot = static_cast<std::size_t>(cell);
+        newValues[slot] = math.Add(s, Term(math, g, outcomes[3], p.pL));
 
-            const double change = std::fabs(math.Subtract(reader.CellValue(cell), newValues[slot]));
-            if (change >= reader.FreshReal(TextField::Delta)) {
-                board.SetText(TextField::Delta, RealToText(change, format));
-            }
+        const double change = std::fabs(math.Subtract(reader.CellValue(cell), newValues[slot]));
+        if (change >= delta.Shown()) {
+            delta.Show(change);
         }
     }
 
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (CellKindOf(board.GetText(CellField::Griglia, cell)) == CellKind::Obstacle) {
+        if (reader.Kind(cell) == CellKind::Obstacle) {
             board.SetText(CellField::Vs, cell, kObstacleMarker);
         } else {
             board.SetText(CellField::Vs, cell,

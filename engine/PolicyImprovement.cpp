@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/BoardReader.h"
 #include "engine/CellKind.h"
 #include "engine/CheckedArithmetic.h"
-#include "engine/NumberReader.h"
 #include "engine/PolicyCode.h"
 #include "engine/SameText.h"
 
@@ -72,9 +72,9 @@ const ImprovementCandidate& BestCandidate(const std::array<MoveOutcome, 4>& outc
 
 bool ImprovePolicy(Board& board, const NumberFormat& format) {
     bool stable = true;
-    NumberReader reader(board, format);
+    BoardReader reader(board, format);
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (CellKindOf(board.GetText(CellField::Griglia, cell)) != CellKind::Free) {
+        if (reader.Kind(cell) != CellKind::Free) {
             continue;
         }
         const auto outcomes = GatherMoveOutcomes(reader, cell);

@@ -4,27 +4,28 @@
 #include <optional>
 
 #include "engine/Board.h"
+#include "engine/CellKind.h"
 #include "engine/NumberFormat.h"
 #include "engine/NumberText.h"
 
 namespace pi {
 
-// Reads the numbers a command needs from the board's texts, converting each
-// text at its first use and reusing the number afterwards. A text that does not
-// convert throws CommandFailure naming its box, at that first use and no
-// earlier. Create one per command, and only over texts the command does not
-// write while the reader lives (Delta is always read anew for that reason).
-class NumberReader {
+// Reads what a command needs from the board's texts: the kind of each cell
+// and the numbers, each text read at its first use and the result reused
+// afterwards. A text that does not convert throws CommandFailure naming its
+// box, at that first use and no earlier. Create one per command, and use it
+// only for texts the command does not write while the reader lives.
+class BoardReader {
   public:
-    NumberReader(const Board& board, const NumberFormat& format);
+    BoardReader(const Board& board, const NumberFormat& format);
+
+    // The kind of cell `cell`, by its mark.
+    CellKind Kind(int cell);
 
     double Real(TextField field);
     Whole WholeNumber(TextField field);
     // The value text Vs(cell).
     double CellValue(int cell);
-    // The text converted now, whatever was read before: for a field the
-    // command itself writes.
-    double FreshReal(TextField field) const;
 
     const Board& board() const { return board_; }
     const NumberFormat& format() const { return format_; }
@@ -37,6 +38,7 @@ class NumberReader {
     std::array<std::optional<double>, kTextFieldCount> reals_;
     std::array<std::optional<Whole>, kTextFieldCount> wholes_;
     std::array<std::optional<double>, kCellCount> cellValues_;
+    std::array<std::optional<CellKind>, kCellCount> kinds_;
 };
 
 // One-off conversions of a board text, throwing CommandFailure.

@@ -1,4 +1,4 @@
-#include "engine/NumberReader.h"
+#include "engine/BoardReader.h"
 
 #include <string>
 
@@ -22,18 +22,18 @@ std::size_t Slot(TextField field) {
 
 }  // namespace
 
-NumberReader::NumberReader(const Board& board, const NumberFormat& format)
+BoardReader::BoardReader(const Board& board, const NumberFormat& format)
     : board_(board), format_(format) {}
 
-double NumberReader::Real(TextField field) {
+double BoardReader::Real(TextField field) {
     auto& slot = reals_[Slot(field)];
     if (!slot) {
-        slot = FreshReal(field);
+        slot = ReadReal(board_, format_, field);
     }
     return *slot;
 }
 
-Whole NumberReader::WholeNumber(TextField field) {
+Whole BoardReader::WholeNumber(TextField field) {
     auto& slot = wholes_[Slot(field)];
     if (!slot) {
         std::string text = board_.GetText(field);
@@ -42,7 +42,7 @@ Whole NumberReader::WholeNumber(TextField field) {
     return *slot;
 }
 
-double NumberReader::CellValue(int cell) {
+double BoardReader::CellValue(int cell) {
     auto& slot = cellValues_.at(static_cast<std::size_t>(cell));
     if (!slot) {
         std::string text = board_.GetText(CellField::Vs, cell);
@@ -52,8 +52,12 @@ double NumberReader::CellValue(int cell) {
     return *slot;
 }
 
-double NumberReader::FreshReal(TextField field) const {
-    return ReadReal(board_, format_, field);
+CellKind BoardReader::Kind(int cell) {
+    auto& slot = kinds_.at(static_cast<std::size_t>(cell));
+    if (!slot) {
+        slot = CellKindOf(board_.GetText(CellField::Griglia, cell));
+    }
+    return *slot;
 }
 
 double ReadReal(const Board& board, const NumberFormat& format, TextField field) {
