@@ -14,6 +14,13 @@ function(pi_set_warnings target)
         target_compile_options(${target} PRIVATE
             -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
             -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+        # At -O3 GCC 12 flags inlined std::string and std::vector copies as
+        # out of bounds or overlapping (GCC bugs 105329, 107852): false alarms.
+        # The sanitizer build checks bounds for real.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+            target_compile_options(${target} PRIVATE
+                -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
+        endif()
     elseif(MSVC)
         target_compile_options(${target} PRIVATE /W4 /WX)
     endif()

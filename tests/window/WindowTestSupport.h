@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "engine/Board.h"
+#include "tests/window/RecordingNotifier.h"
+
+namespace pi::testing {
+
+// The direct child of the window with that name, or null.
+template <typename T = QWidget>
+T* Control(const QWidget& window, const QString& name) {
+    return window.findChild<T*>(name, Qt::FindDirectChildrenOnly);
+}
+
+inline QString CellName(const char* array, int cell) {
+    return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(cell);
+}
+
+// Closes every modal message box as soon as it opens, with its OK button, and
+// records what it showed and the board's flags while it was open. Nothing a
+// test does waits for a person.
+class ModalBoxCloser final : public QObject {
+  public:
+    struct Shown {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons standardButtons;
+        qsizetype buttonCount;
+        Flags flagsWhileOpen;
+    };
+
+    explicit ModalBoxCloser(const Board& board) : board_(board) {
+        connect(&timer_, &QTimer::timeout, this, &ModalBoxCloser::CloseOpenBox);
+        timer_.start(5);
+    }
+
+    std::vector<Shown> shown;
+
+  private:
+    void CloseOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box == lastClosed_) {
+            return;
+        }
+        shown.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                         box->buttons().size(), FlagsOf(board_)});
+        lastClosed_ = box;
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            box->reject();
+        }
+    }
+
+    const Board& board_;
+    QTimer timer_;
+    QPointer<QMessageBox> lastClosed_;
+};
+
+}  // namespace pi::testing

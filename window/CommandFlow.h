@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Board.h"
+#include "engine/NumberFormat.h"
+#include "window/Notifier.h"
+
+namespace pi {
+
+// The two messages, shown at the turning points of a run.
+inline constexpr std::string_view kDeltaBelowTetaMessage =
+    "Delta minore di Teta! Passa a Policy Improvement";
+inline constexpr std::string_view kPolicyStableMessage = "Policy Stabile! Fine del Task";
+
+// The three commands: the engine's body, then the closing step that sets the
+// buttons' flags and may show a message. The steps run in the order written;
+// a message is shown between them, so while its box is open the flags are
+// those set before it. A CommandFailure from the body propagates, and then no
+// flag changes and no message is shown.
+
+// "Inizializza Sistema": initialise, enable Evaluation, disable Inizializza.
+void RunInitialiseCommand(Board& board, const NumberFormat& format);
+
+// "Policy Evaluation": one sweep; when Delta fell below Teta, disable
+// Evaluation and say so; then enable Improvement.
+void RunEvaluationCommand(Board& board, const NumberFormat& format, Notifier& notifier);
+
+// "Policy Improvement": when no policy changed, disable Evaluation and
+// Improvement, say so, then enable Inizializza; otherwise enable Evaluation
+// and disable Improvement.
+void RunImprovementCommand(Board& board, const NumberFormat& format, Notifier& notifier);
+
+}  // namespace pi

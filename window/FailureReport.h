@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/CommandFailure.h"
+#include "engine/NumberFormat.h"
+
+namespace pi {
+
+// The longest quote of a box's text in a report, in characters; a longer text
+// is cut there and ends in an ellipsis.
+inline constexpr std::size_t kQuotedTextLength = 40;
+
+// What the user reads when a command stops: the box by the name the window
+// shows, the offending text, and what is wrong with it, in Italian. Whole
+// numbers in it are written in the user's format.
+std::string FailureReport(const CommandFailure& failure, const NumberFormat& format);
+
+// The text cut to kQuotedTextLength characters (UTF-8 code points), with "…"
+// appended when something was cut.
+std::string QuotedText(std::string_view text);
+
+}  // namespace pi

@@ -1,0 +1,230 @@
+#include "window/Form1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "engine/StartTexts.h"
+#include "window/ApplicationTitle.h"
+#include "window/CommandFlow.h"
+#include "window/DisplayName.h"
+#include "window/FailureReport.h"
+#include "window/QtNotifier.h"
+#include "window/WindowFont.h"
+#include "window/WindowLayout.h"
+
+namespace pi {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect ToPixels(const layout::Rect& rect) {
+    constexpr int k = layout::kTwipsPerPixel;
+    return {rect.left / k, rect.top / k, rect.width / k, rect.height / k};
+}
+
+std::size_t IndexOf(TextField field) {
+    return static_cast<std::size_t>(field);
+}
+
+std::size_t IndexOf(CellField field) {
+    return static_cast<std::size_t>(field);
+}
+
+std::size_t IndexOf(Button button) {
+    return static_cast<std::size_t>(button);
+}
+
+// An ordinary editable single-line box: Qt's defaults are kept where they
+// agree with that and set where they do not (QLineEdit limits a text to 32767
+// characters unless told otherwise).
+QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
+                         const QRect& rect) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setGeometry(rect);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setReadOnly(false);
+    box->setFrame(true);
+    box->setClearButtonEnabled(false);
+    box->setPlaceholderText(QString());
+    box->setValidator(nullptr);
+    box->setCompleter(nullptr);
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}
+
+// A written text shows from its start, so that a value too long for its box
+// keeps its sign and leading digits in view.
+void ShowText(QLineEdit* box, std::string_view text) {
+    box->setText(ToQString(text));
+    box->setCursorPosition(0);
+}
+
+}  // namespace
+
+Form1::Form1(NumberFormat format, QWidget* parent) : Form1(std::move(format), nullptr, parent) {}
+
+Form1::Form1(NumberFormat format, Notifier& notifier, QWidget* parent)
+    : Form1(std::move(format), &notifier, parent) {}
+
+Form1::Form1(NumberFormat format, Notifier* notifier, QWidget* parent)
+    : QWidget(parent), format_(std::move(format)), notifier_(notifier) {
+    if (notifier_ == nullptr) {
+        ownNotifier_ = std::make_unique<QtNotifier>(this);
+        notifier_ = ownNotifier_.get();
+    }
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setFont(WindowFont());
+    setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
+                 layout::kClientHeight / layout::kTwipsPerPixel);
+    CreateControls();
+    SetTabOrder();
+    ConnectButtons();
+    cellBoxes_[IndexOf(CellField::Griglia)][0]->setFocus(Qt::OtherFocusReason);
+}
+
+Form1::~Form1() = default;
+
+void Form1::CreateControls() {
+    // Frames and labels first, so that the boxes and buttons created after
+    // them lie above them where they overlap.
+    for (const auto& frame : layout::kFrames) {
+        auto* box = new QGroupBox(ToQString(ArrayCaption(frame.shows)), this);
+        box->setObjectName(ToQString(frame.name));
+        box->setGeometry(ToPixels(frame.rect));
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    for (const auto& place : layout::kLabels) {
+        auto* label = new QLabel(ToQString(FieldCaption(place.names)), this);
+        label->setObjectName(ToQString(place.name));
+        label->setGeometry(ToPixels(place.rect));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment((place.rightAligned ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignVCenter);
+        label->setFocusPolicy(Qt::NoFocus);
+    }
+    for (const auto& array : layout::kCellArrays) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            cellBoxes_[IndexOf(array.field)][static_cast<std::size_t>(cell)] = CreateTextBox(
+                this, ToQString(array.name) + QLatin1Char('_') + QString::number(cell),
+                ToQString(DisplayName(CellBox{array.field, cell})), ToPixels(array.CellRect(cell)));
+        }
+    }
+    for (const auto& place : layout::kTextBoxes) {
+        QLineEdit* box = CreateTextBox(this, ToQString(place.name),
+                                       ToQString(DisplayName(place.field)), ToPixels(place.rect));
+        ShowText(box, StartText(place.field));
+        textBoxes_[IndexOf(place.field)] = box;
+    }
+    for (const auto& place : layout::kButtons) {
+        const QString caption = ToQString(ButtonCaption(place.button));
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(ToQString(place.name));
+        button->setAccessibleName(caption);
+        button->setGeometry(ToPixels(place.rect));
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setEnabled(StartEnabled(place.button));
+        buttons_[IndexOf(place.button)] = button;
+    }
+}
+
+void Form1::SetTabOrder() {
+    const auto& griglia = cellBoxes_[IndexOf(CellField::Griglia)];
+    const auto& vs = cellBoxes_[IndexOf(CellField::Vs)];
+    const auto& policy = cellBoxes_[IndexOf(CellField::Policy)];
+
+    std::vector<QWidget*> order = {griglia[0], policy[0]};
+    order.insert(order.end(), griglia.begin() + 1, griglia.end());
+    order.insert(order.end(), vs.begin() + 1, vs.end());
+    order.insert(order.end(), policy.begin() + 1, policy.end());
+    for (TextField field : {TextField::Gamma, TextField::Teta}) {
+        order.push_back(textBoxes_[IndexOf(field)]);
+    }
+    order.insert(order.end(), buttons_.begin(), buttons_.end());
+    order.push_back(vs[0]);
+    for (TextField field : {TextField::RinNeg, TextField::RinPos, TextField::RinNull,
+                            TextField::Delta, TextField::Init}) {
+        order.push_back(textBoxes_[IndexOf(field)]);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void Form1::ConnectButtons() {
+    connect(ButtonOf(Button::Inizializza), &QPushButton::clicked, this,
+            [this] { RunCommand([this] { RunInitialiseCommand(*this, format_); }); });
+    connect(ButtonOf(Button::Evaluation), &QPushButton::clicked, this,
+            [this] { RunCommand([this] { RunEvaluationCommand(*this, format_, *notifier_); }); });
+    connect(ButtonOf(Button::Improvement), &QPushButton::clicked, this,
+            [this] { RunCommand([this] { RunImprovementCommand(*this, format_, *notifier_); }); });
+}
+
+void Form1::RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const CommandFailure& failure) {
+        ReportFailure(failure);
+    }
+}
+
+void Form1::ReportFailure(const CommandFailure& failure) {
+    notifier_->ShowWarning(FailureReport(failure, format_));
+    // Once the report is closed, the user corrects the text where it is. The
+    // window is activated again in case the desktop leaves that undone.
+    QLineEdit* box = TextBoxOf(failure.box());
+    activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
+std::string Form1::GetText(TextField field) const {
+    return TextBoxOf(field)->text().toStdString();
+}
+
+std::string Form1::GetText(CellField field, int cell) const {
+    return TextBoxOf(CellBox{field, cell})->text().toStdString();
+}
+
+void Form1::SetText(TextField field, std::string_view text) {
+    ShowText(TextBoxOf(field), text);
+}
+
+void Form1::SetText(CellField field, int cell, std::string_view text) {
+    ShowText(TextBoxOf(CellBox{field, cell}), text);
+}
+
+bool Form1::IsEnabled(Button button) const {
+    return ButtonOf(button)->isEnabledTo(this);
+}
+
+void Form1::SetEnabled(Button button, bool enabled) {
+    ButtonOf(button)->setEnabled(enabled);
+}
+
+QLineEdit* Form1::TextBoxOf(const Box& box) const {
+    if (const auto* field = std::get_if<TextField>(&box)) {
+        return textBoxes_[IndexOf(*field)];
+    }
+    const auto& cellBox = std::get<CellBox>(box);
+    Q_ASSERT(cellBox.cell >= 0 && cellBox.cell < kCellCount);
+    return cellBoxes_[IndexOf(cellBox.field)][static_cast<std::size_t>(cellBox.cell)];
+}
+
+QPushButton* Form1::ButtonOf(Button button) const {
+    return buttons_[IndexOf(button)];
+}
+
+}  // namespace pi

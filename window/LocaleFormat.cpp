@@ -1,0 +1,9 @@
+#include "window/LocaleFormat.h"
+
+namespace pi {
+
+NumberFormat NumberFormatOf(const QLocale& locale) {
+    return {locale.decimalPoint().toStdString(), locale.negativeSign().toStdString()};
+}
+
+}  // namespace pi

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLocale>
+
+#include "engine/NumberFormat.h"
+
+namespace pi {
+
+// The decimal separator and minus sign of a locale, as UTF-8 texts.
+NumberFormat NumberFormatOf(const QLocale& locale);
+
+}  // namespace pi

@@ -1,0 +1,28 @@
+#include "window/QtNotifier.h"
+
+#include <QString>
+
+#include "window/ApplicationTitle.h"
+
+namespace pi {
+
+QtNotifier::QtNotifier(QWidget* parent) : parent_(parent) {}
+
+void QtNotifier::ShowMessage(std::string_view text) {
+    Show(QMessageBox::NoIcon, text);
+}
+
+void QtNotifier::ShowWarning(std::string_view text) {
+    Show(QMessageBox::Warning, text);
+}
+
+void QtNotifier::Show(QMessageBox::Icon icon, std::string_view text) {
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, parent_);
+    // A report quotes what the user typed; it must not be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace pi

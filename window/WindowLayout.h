@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/Board.h"
+
+namespace pi::layout {
+
+// Every position and size of the window, in twips (15 to a pixel at 96 dpi).
+// x from the left and y from the top of the client area.
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline constexpr int kClientWidth = 14400;
+inline constexpr int kClientHeight = 8685;
+
+struct FrameLayout {
+    std::string_view name;
+    CellField shows;  // the frame is captioned with that array's caption
+    Rect rect;
+};
+
+inline constexpr std::array<FrameLayout, 3> kFrames = {{
+    {"Frame1", CellField::Griglia, {120, 120, 3975, 4095}},
+    {"Frame3", CellField::Policy, {4440, 120, 7575, 4095}},
+    {"Frame2", CellField::Vs, {120, 4440, 11175, 4095}},
+}};
+
+// Element i of an array lies in row i / 10 and column i % 10.
+struct CellArrayLayout {
+    CellField field;
+    std::string_view name;
+    int left;
+    int top;
+    int columnStep;
+    int rowStep;
+    int width;
+    int height;
+
+    constexpr Rect CellRect(int cell) const {
+        return {left + columnStep * (cell % kGridSide), top + rowStep * (cell / kGridSide), width,
+                height};
+    }
+};
+
+inline constexpr std::array<CellArrayLayout, 3> kCellArrays = {{
+    {CellField::Griglia, "Griglia", 360, 480, 360, 360, 255, 285},
+    {CellField::Vs, "Vs", 360, 4800, 1080, 360, 975, 285},
+    {CellField::Policy, "Policy", 4680, 480, 720, 360, 615, 285},
+}};
+
+struct TextBoxLayout {
+    TextField field;
+    std::string_view name;
+    Rect rect;
+};
+
+inline constexpr std::array<TextBoxLayout, 7> kTextBoxes = {{
+    {TextField::Delta, "Delta", {12960, 2280, 1215, 285}},
+    {TextField::Init, "Init", {13080, 5280, 375, 285}},
+    {TextField::Gamma, "Gamma", {13080, 5640, 375, 285}},
+    {TextField::Teta, "Teta", {13080, 6000, 375, 285}},
+    {TextField::RinNeg, "RinNeg", {13080, 6720, 375, 285}},
+    {TextField::RinNull, "RinNull", {13080, 7080, 375, 285}},
+    {TextField::RinPos, "RinPos", {13080, 7440, 375, 285}},
+}};
+
+// A label stands left of the box it names and is captioned with its name.
+struct LabelLayout {
+    std::string_view name;
+    TextField names;
+    bool rightAligned;
+    Rect rect;
+};
+
+inline constexpr std::array<LabelLayout, 7> kLabels = {{
+    {"Label7", TextField::Delta, true, {12240, 2280, 615, 255}},
+    {"Label8", TextField::Init, false, {12240, 5280, 855, 255}},
+    {"Label2", TextField::Gamma, true, {12360, 5640, 615, 255}},
+    {"Label3", TextField::Teta, true, {12360, 6000, 615, 255}},
+    {"Label4", TextField::RinNeg, true, {11640, 6720, 1335, 255}},
+    {"Label5", TextField::RinNull, true, {11640, 7080, 1335, 255}},
+    {"Label6", TextField::RinPos, true, {11640, 7440, 1335, 255}},
+}};
+
+struct ButtonLayout {
+    Button button;
+    std::string_view name;
+    Rect rect;
+};
+
+inline constexpr std::array<ButtonLayout, 3> kButtons = {{
+    {Button::Inizializza, "Inizializza", {12360, 1200, 1815, 375}},
+    {Button::Evaluation, "Evaluation", {12360, 1800, 1815, 375}},
+    {Button::Improvement, "Improvement", {12360, 2760, 1815, 375}},
+}};
+
+}  // namespace pi::layout
