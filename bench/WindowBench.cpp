@@ -75,16 +75,19 @@ struct ShownForm {
         form.show();
         ProcessEvents();
         TypeGrid(form);
-        Click(form, Button::Inizializza);
-        for (int sweep = 0; sweep < 5; ++sweep) {
-            Click(form, Button::Evaluation);
-        }
     }
 };
 
+// Each click is timed on a board where it changes most texts: a first
+// initialisation after a run, a first sweep after it, an improvement that
+// rewrites most policies. The clicks that prepare it are not timed.
 void ClickInizializza(benchmark::State& state) {
     ShownForm shown;
     for (auto _ : state) {
+        state.PauseTiming();
+        Click(shown.form, Button::Evaluation);
+        Click(shown.form, Button::Improvement);
+        state.ResumeTiming();
         Click(shown.form, Button::Inizializza);
     }
 }
@@ -93,6 +96,9 @@ BENCHMARK(ClickInizializza)->Unit(benchmark::kMicrosecond);
 void ClickEvaluation(benchmark::State& state) {
     ShownForm shown;
     for (auto _ : state) {
+        state.PauseTiming();
+        Click(shown.form, Button::Inizializza);
+        state.ResumeTiming();
         Click(shown.form, Button::Evaluation);
     }
 }
@@ -101,6 +107,11 @@ BENCHMARK(ClickEvaluation)->Unit(benchmark::kMicrosecond);
 void ClickImprovement(benchmark::State& state) {
     ShownForm shown;
     for (auto _ : state) {
+        state.PauseTiming();
+        Click(shown.form, Button::Inizializza);
+        Click(shown.form, Button::Evaluation);
+        Click(shown.form, Button::Evaluation);
+        state.ResumeTiming();
         Click(shown.form, Button::Improvement);
     }
 }

@@ -67,7 +67,11 @@ QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& ac
 // A written text shows from its start, so that a value too long for its box
 // keeps its sign and leading digits in view.
 void ShowText(QLineEdit* box, std::string_view text) {
-    box->setText(ToQString(text));
+    const QString shown = ToQString(text);
+    if (box->text() == shown) {
+        return;  // already shown: spares the box a repaint
+    }
+    box->setText(shown);
     box->setCursorPosition(0);
 }
 
