@@ -52,12 +52,22 @@ const char* ReasonText(FailureReason reason) {
     return "failed";
 }
 
+// At most `limit` bytes of `text`, cut before a character, not inside one.
+std::string Shortened(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
+        --end;
+    }
+    return text.substr(0, end) + "...";
+}
+
 std::string Describe(const Box& box, const std::string& text, FailureReason reason) {
-    std::string message = BoxName(box);
+    std::string message = BoxName(box) + ": ";
     if (reason != FailureReason::ResultBeyondRange) {
-        message += ": text \"" + text.substr(0, 80) + (text.size() > 80 ? "...\" " : "\" ");
-    } else {
-        message += ": ";
+        message += "text \"" + Shortened(text, 80) + "\" ";
     }
     return message + ReasonText(reason);
 }
