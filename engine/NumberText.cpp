@@ -267,13 +267,16 @@ Conversion<Whole> TextToWhole(std::string_view text, const NumberFormat& format)
     return static_cast<Whole>(rounded);
 }
 
-std::string RealToText(double value, const NumberFormat& format) {
+void RealToText(double value, const NumberFormat& format, std::string& text) {
+    text.clear();
     if (!std::isfinite(value)) {
-        return std::isnan(value) ? "NaN" : (value < 0 ? format.minusSign + "Inf" : "Inf");
+        text = std::isnan(value) ? "NaN" : (value < 0 ? format.minusSign + "Inf" : "Inf");
+        return;
     }
 
     if (value == 0.0) {
-        return "0";  // negative zero included
+        text = "0";  // negative zero included
+        return;
     }
     auto [digits, exponent] = RoundToSignificantDigits(std::fabs(value));
 
@@ -288,7 +291,6 @@ std::string RealToText(double value, const NumberFormat& format) {
     }
 
     const bool plain = exponent >= -4 && exponent <= 14;
-    std::string text;
     text.reserve(TextLength(digitCount, exponent, plain, value < 0, format));
     if (value < 0) {
         text += format.minusSign;
@@ -310,7 +312,7 @@ std::string RealToText(double value, const NumberFormat& format) {
                 text.append(digits.data() + integerDigits, digitCount - integerDigits);
             }
         }
-        return text;
+        return;
     }
 
     text += digits[0];
@@ -328,6 +330,11 @@ std::string RealToText(double value, const NumberFormat& format) {
     const char* const exponentEnd =
         std::to_chars(std::begin(exponentDigits), std::end(exponentDigits), magnitude).ptr;
     text.append(exponentDigits, static_cast<std::size_t>(exponentEnd - exponentDigits));
+}
+
+std::string RealToText(double value, const NumberFormat& format) {
+    std::string text;
+    RealToText(value, format, text);
     return text;
 }
 

@@ -33,7 +33,10 @@ class DeltaText {
 
     double Shown() const { return shown_; }
 
-    void Show(double change) { Write(RealToText(change, format_)); }
+    void Show(double change) {
+        RealToText(change, format_, text_);
+        Write(text_);
+    }
 
   private:
     void Write(const std::string& text) {
@@ -43,6 +46,7 @@ class DeltaText {
 
     Board& board_;
     const NumberFormat& format_;
+    std::string text_;
     double shown_ = 0.0;
 };
 
@@ -77,12 +81,13 @@ bool EvaluatePolicy(Board& board, const NumberFormat& format) {
         }
     }
 
+    std::string valueText;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (reader.Kind(cell) == CellKind::Obstacle) {
             board.SetText(CellField::Vs, cell, kObstacleMarker);
         } else {
-            board.SetText(CellField::Vs, cell,
-                          RealToText(newValues[static_cast<std::size_t>(cell)], format));
+            RealToText(newValues[static_cast<std::size_t>(cell)], format, valueText);
+            board.SetText(CellField::Vs, cell, valueText);
         }
     }
 
