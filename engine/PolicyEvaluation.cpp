@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/BoardReader.h"
@@ -33,9 +34,14 @@ class DeltaText {
 
     double Shown() const { return shown_; }
 
+    // Cells often change by the same amount; the text for it is shown already.
     void Show(double change) {
+        if (written_ && change == written_.value()) {
+            return;
+        }
         RealToText(change, format_, text_);
         Write(text_);
+        written_ = change;
     }
 
   private:
@@ -48,6 +54,7 @@ class DeltaText {
     const NumberFormat& format_;
     std::string text_;
     double shown_ = 0.0;
+    std::optional<double> written_;  // the change whose text Delta shows
 };
 
 }  // namespace
