@@ -15,6 +15,7 @@
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/QtNotifier.h"
+#include "window/TextBoxStyle.h"
 #include "window/WindowFont.h"
 #include "window/WindowLayout.h"
 
@@ -56,6 +57,7 @@ QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& ac
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setReadOnly(false);
     box->setFrame(true);
+    box->setStyle(SharedTextBoxStyle());
     box->setClearButtonEnabled(false);
     box->setPlaceholderText(QString());
     box->setValidator(nullptr);
