@@ -91,8 +91,8 @@ void CheckReal(double value, const NamedFormat& format) {
     }
     const std::string expected = ExpectedText(value, format.format);
     if (text != expected) {
-        Fault("RealToText writes the wrong text", format, Hex(value), "\"" + Escaped(expected) + "\"",
-              "\"" + Escaped(text) + "\"");
+        Fault("RealToText writes the wrong text", format, Hex(value),
+              "\"" + Escaped(expected) + "\"", "\"" + Escaped(text) + "\"");
     }
     const double rounding = value == 0.0 ? 0.0 : FifteenDigits(value).value;
     const Conversion<double> readBack = TextToReal(text, format.format);
@@ -102,8 +102,8 @@ void CheckReal(double value, const NamedFormat& format) {
     }
     const Conversion<double> independent = ExpectedReal(text, format.format);
     if (!independent.ok() || !SameBits(independent.value(), rounding)) {
-        Fault("RealToText's text is not a number that reads as the 15-digit rounding", format,
-              text, Hex(rounding), Describe(independent));
+        Fault("RealToText's text is not a number that reads as the 15-digit rounding", format, text,
+              Hex(rounding), Describe(independent));
     }
 }
 
