@@ -8,12 +8,14 @@ elseif(MSVC)
     add_compile_options(/fp:precise)
 endif()
 
-# Warnings as errors for the project's own code; call on each own target.
+# The warnings of the project's own code, errors with PI_WERROR; call on
+# each own target.
 function(pi_set_warnings target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         target_compile_options(${target} PRIVATE
             -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-            -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+            -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
+            $<$<BOOL:${PI_WERROR}>:-Werror>)
         # At -O3 GCC 12 flags inlined std::string and std::vector copies as
         # out of bounds or overlapping (GCC bugs 105329, 107852): false alarms.
         # The sanitizer build checks bounds for real.
@@ -22,6 +24,6 @@ function(pi_set_warnings target)
                 -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
         endif()
     elseif(MSVC)
-        target_compile_options(${target} PRIVATE /W4 /WX)
+        target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${PI_WERROR}>:/WX>)
     endif()
 endfunction()

@@ -1,0 +1,52 @@
+# Fails when a file includes a layer above its own:
+#   engine/   the standard library, fast_float and engine/ only;
+#   window/   anything but app/, tests/, bench/ and fuzz/.
+#
+#   cmake -DROOT=<repository> -P CheckIncludes.cmake
+if(NOT ROOT)
+    message(FATAL_ERROR "usage: cmake -DROOT=<repository> -P CheckIncludes.cmake")
+endif()
+
+set(faults "")
+
+# Every #include of the files matching GLOB, as "<file>: <target>" where
+# <target> keeps its quotes or angle brackets.
+function(collect_includes glob out)
+    file(GLOB_RECURSE files "${ROOT}/${glob}")
+    set(found "")
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+        file(RELATIVE_PATH name "${ROOT}" "${file}")
+        foreach(line IN LISTS lines)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]*[>\"]).*$" "\\1" target "${line}")
+            list(APPEND found "${name}: ${target}")
+        endforeach()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+collect_includes("engine/*.[ch]*" engine_includes)
+foreach(entry IN LISTS engine_includes)
+    string(REGEX REPLACE "^.*: " "" target "${entry}")
+    if(NOT target MATCHES "^\"engine/[^\"]+\"$"
+       AND NOT target MATCHES "^<[a-z_0-9]+>$"
+       AND NOT target MATCHES "^<fast_float/[^>]+>$")
+        list(APPEND faults "${entry} (the engine uses the standard library and fast_float only)")
+    endif()
+endforeach()
+
+collect_includes("window/*.[ch]*" window_includes)
+foreach(entry IN LISTS window_includes)
+    string(REGEX REPLACE "^.*: " "" target "${entry}")
+    if(target MATCHES "^[<\"](app|tests|bench|fuzz)/")
+        list(APPEND faults "${entry} (the window does not use the program, tests, benchmarks or fuzzers)")
+    endif()
+endforeach()
+
+list(LENGTH engine_includes engine_count)
+list(LENGTH window_includes window_count)
+if(faults)
+    list(JOIN faults "\n  " report)
+    message(FATAL_ERROR "Includes across the layers:\n  ${report}")
+endif()
+message(STATUS "Layers kept: ${engine_count} includes in engine/, ${window_count} in window/")
