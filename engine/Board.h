@@ -3,21 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/BoardFields.h"
+
 namespace pi {
-
-// The grid is 10 by 10; cell i lies in row i / 10 (0 at the top) and
-// column i % 10 (0 at the left).
-inline constexpr int kGridSide = 10;
-inline constexpr int kCellCount = kGridSide * kGridSide;
-
-// The single text boxes of the window.
-enum class TextField { Init, Gamma, Teta, Delta, RinNull, RinPos, RinNeg };
-
-// The three arrays of 100 text boxes, one element per cell.
-enum class CellField { Griglia, Vs, Policy };
-
-// The three command buttons.
-enum class Button { Inizializza, Evaluation, Improvement };
 
 // Every text of the window and the enabled flag of each command button.
 // It is the program's only state: the window implements it over its own

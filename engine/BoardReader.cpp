@@ -16,17 +16,13 @@ T ValueOrThrow(const Conversion<T>& conversion, const Box& box, std::string&& te
     return conversion.value();
 }
 
-std::size_t Slot(TextField field) {
-    return static_cast<std::size_t>(field);
-}
-
 }  // namespace
 
 BoardReader::BoardReader(const Board& board, const NumberFormat& format)
     : board_(board), format_(format) {}
 
 double BoardReader::Real(TextField field) {
-    auto& slot = reals_[Slot(field)];
+    auto& slot = reals_[IndexOf(field)];
     if (!slot) {
         slot = ReadReal(board_, format_, field);
     }
@@ -34,7 +30,7 @@ double BoardReader::Real(TextField field) {
 }
 
 Whole BoardReader::WholeNumber(TextField field) {
-    auto& slot = wholes_[Slot(field)];
+    auto& slot = wholes_[IndexOf(field)];
     if (!slot) {
         std::string text = board_.GetText(field);
         slot = ValueOrThrow(TextToWhole(text, format_), field, std::move(text));

@@ -27,12 +27,7 @@ class BoardReader {
     // The value text Vs(cell).
     double CellValue(int cell);
 
-    const Board& board() const { return board_; }
-    const NumberFormat& format() const { return format_; }
-
   private:
-    static constexpr std::size_t kTextFieldCount = 7;
-
     const Board& board_;
     const NumberFormat& format_;
     std::array<std::optional<double>, kTextFieldCount> reals_;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <stdexcept>
+#include <array>
+#include <exception>
 #include <string>
+#include <string_view>
 #include <variant>
 
-#include "engine/Board.h"
+#include "engine/BoardFields.h"
 
 namespace pi {
 
@@ -16,6 +18,27 @@ enum class FailureReason {
     ResultBeyondRange,  // the arithmetic of a cell left the range of a real
 };
 
+// Each reason by its name in diagnostics and test output.
+struct FailureReasonFacts {
+    FailureReason reason;
+    std::string_view name;
+};
+
+inline constexpr std::array<FailureReasonFacts, 4> kFailureReasons = {{
+    {FailureReason::NotANumber, "NotANumber"},
+    {FailureReason::BeyondRealRange, "BeyondRealRange"},
+    {FailureReason::BeyondWholeRange, "BeyondWholeRange"},
+    {FailureReason::ResultBeyondRange, "ResultBeyondRange"},
+}};
+
+inline constexpr std::size_t kFailureReasonCount = kFailureReasons.size();
+
+constexpr const FailureReasonFacts& FactsOf(FailureReason reason) {
+    return kFailureReasons[IndexOf(reason)];
+}
+
+static_assert(detail::InDeclarationOrder(kFailureReasons, [](const auto& f) { return f.reason; }));
+
 // One element of a cell array, such as Vs(42).
 struct CellBox {
     CellField field;
@@ -26,11 +49,15 @@ struct CellBox {
 // A text box of the window: a single field or one element of an array.
 using Box = std::variant<TextField, CellBox>;
 
+// The box by its controls' names, for diagnostics: "Gamma", "Vs(42)".
+std::string BoxName(const Box& box);
+
 // The one failure a command can raise. It names the box whose text did not
 // convert, with that text, or, for ResultBeyondRange, the Vs box of the cell
 // whose arithmetic overflowed (the text is then empty). Commands never catch
-// it; the texts they wrote before it stay written.
-class CommandFailure : public std::runtime_error {
+// it; the texts they wrote before it stay written. The window turns it into
+// a report for the user; what() is only the reason's name.
+class CommandFailure : public std::exception {
   public:
     CommandFailure(Box box, std::string text, FailureReason reason);
 
@@ -40,14 +67,12 @@ class CommandFailure : public std::runtime_error {
     const Box& box() const noexcept { return box_; }
     const std::string& text() const noexcept { return text_; }
     FailureReason reason() const noexcept { return reason_; }
+    const char* what() const noexcept override { return FactsOf(reason_).name.data(); }
 
   private:
     Box box_;
     std::string text_;
     FailureReason reason_;
 };
-
-// Short English names for diagnostics: "Gamma", "Vs(42)".
-std::string BoxName(const Box& box);
 
 }  // namespace pi

@@ -2,17 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/StartTexts.h"
-
 namespace pi {
 
 namespace {
 
-std::size_t Slot(auto enumerator) {
-    return static_cast<std::size_t>(enumerator);
-}
-
-std::size_t CellSlot(int cell) {
+std::size_t CheckedCell(int cell) {
     if (cell < 0 || cell >= kCellCount) {
         throw std::out_of_range("cell index outside 0..99");
     }
@@ -22,21 +16,20 @@ std::size_t CellSlot(int cell) {
 }  // namespace
 
 MemoryBoard::MemoryBoard() {
-    for (TextField field : {TextField::Init, TextField::Gamma, TextField::Teta, TextField::Delta,
-                            TextField::RinNull, TextField::RinPos, TextField::RinNeg}) {
-        texts_[Slot(field)] = std::string(StartText(field));
+    for (const TextFieldFacts& facts : kTextFields) {
+        texts_[IndexOf(facts.field)] = facts.startText;
     }
-    for (Button button : {Button::Inizializza, Button::Evaluation, Button::Improvement}) {
-        enabled_[Slot(button)] = StartEnabled(button);
+    for (const ButtonFacts& facts : kButtons) {
+        enabled_[IndexOf(facts.button)] = facts.startEnabled;
     }
 }
 
 const std::string& MemoryBoard::Cell(CellField field, int cell) const {
-    return cells_[Slot(field)][CellSlot(cell)];
+    return cells_[IndexOf(field)][CheckedCell(cell)];
 }
 
 std::string MemoryBoard::GetText(TextField field) const {
-    return texts_[Slot(field)];
+    return texts_[IndexOf(field)];
 }
 
 std::string MemoryBoard::GetText(CellField field, int cell) const {
@@ -44,19 +37,19 @@ std::string MemoryBoard::GetText(CellField field, int cell) const {
 }
 
 void MemoryBoard::SetText(TextField field, std::string_view text) {
-    texts_[Slot(field)].assign(text);
+    texts_[IndexOf(field)].assign(text);
 }
 
 void MemoryBoard::SetText(CellField field, int cell, std::string_view text) {
-    cells_[Slot(field)][CellSlot(cell)].assign(text);
+    cells_[IndexOf(field)][CheckedCell(cell)].assign(text);
 }
 
 bool MemoryBoard::IsEnabled(Button button) const {
-    return enabled_[Slot(button)];
+    return enabled_[IndexOf(button)];
 }
 
 void MemoryBoard::SetEnabled(Button button, bool enabled) {
-    enabled_[Slot(button)] = enabled;
+    enabled_[IndexOf(button)] = enabled;
 }
 
 }  // namespace pi

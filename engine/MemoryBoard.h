@@ -22,10 +22,6 @@ class MemoryBoard final : public Board {
     void SetEnabled(Button button, bool enabled) override;
 
   private:
-    static constexpr std::size_t kTextFieldCount = 7;
-    static constexpr std::size_t kCellFieldCount = 3;
-    static constexpr std::size_t kButtonCount = 3;
-
     const std::string& Cell(CellField field, int cell) const;
 
     std::array<std::string, kTextFieldCount> texts_;

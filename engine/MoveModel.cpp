@@ -1,9 +1,15 @@
 #include "engine/MoveModel.h"
 
+#include <optional>
+
 #include "engine/CellKind.h"
 
 namespace pi {
 
+namespace {
+
+// The cell a move leads to, or nothing when it would leave the grid. There is
+// no wrap-around: Right from column 9 and Left from column 0 hit the border.
 std::optional<int> Neighbour(int cell, Move move) {
     const int column = cell % kGridSide;
     switch (move) {
@@ -18,6 +24,8 @@ std::optional<int> Neighbour(int cell, Move move) {
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 std::array<MoveOutcome, 4> GatherMoveOutcomes(BoardReader& reader, int cell) {
     std::array<MoveOutcome, 4> outcomes;

@@ -1,21 +1,12 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/BoardReader.h"
+#include "engine/Move.h"
 #include "engine/NumberText.h"
 
 namespace pi {
-
-// The four moves, in the canonical order of every policy code, every list of
-// outcomes and every sum of terms.
-enum class Move { Up, Right, Down, Left };
-inline constexpr std::array<Move, 4> kMoves = {Move::Up, Move::Right, Move::Down, Move::Left};
-
-// The cell a move leads to, or nothing when it would leave the grid. There is
-// no wrap-around: Right from column 9 and Left from column 0 hit the border.
-std::optional<int> Neighbour(int cell, Move move);
 
 struct MoveOutcome {
     Whole reward = 0;

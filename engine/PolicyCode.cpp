@@ -4,25 +4,27 @@
 
 namespace pi {
 
-constexpr double kThird = kOneThird;
+namespace {
 
-const std::array<PolicyCode, 15> kPolicyCodes = {{
-    {"URDL", {0.25, 0.25, 0.25, 0.25}},
-    {"RDL", {0, kThird, kThird, kThird}},
-    {"UDL", {kThird, 0, kThird, kThird}},
-    {"URL", {kThird, kThird, 0, kThird}},
-    {"URD", {kThird, kThird, kThird, 0}},
-    {"UR", {0.5, 0.5, 0, 0}},
-    {"UD", {0.5, 0, 0.5, 0}},
-    {"UL", {0.5, 0, 0, 0.5}},
-    {"RD", {0, 0.5, 0.5, 0}},
-    {"RL", {0, 0.5, 0, 0.5}},
-    {"DL", {0, 0, 0.5, 0.5}},
-    {"U", {1, 0, 0, 0}},
-    {"R", {0, 1, 0, 0}},
-    {"D", {0, 0, 1, 0}},
-    {"L", {0, 0, 0, 1}},
-}};
+// The entry of a code, its probabilities read off its letters.
+constexpr PolicyCode Code(std::string_view letters) {
+    const std::size_t count = letters.size();
+    const double weight = count == 4 ? 0.25 : count == 3 ? 1.0 / 3.0 : count == 2 ? 0.5 : 1.0;
+    MoveProbabilities p;
+    double* const slots[] = {&p.pU, &p.pR, &p.pD, &p.pL};  // in the order of kMoveLetters
+    for (const char letter : letters) {
+        *slots[kMoveLetters.find(letter)] = weight;
+    }
+    return {letters, count, p};
+}
+
+}  // namespace
+
+const std::array<PolicyCode, 15> kPolicyCodes = {
+    Code("URDL"), Code("URD"), Code("URL"), Code("UDL"), Code("RDL"),
+    Code("UR"),   Code("UD"),  Code("UL"),  Code("RD"),  Code("RL"),
+    Code("DL"),   Code("U"),   Code("R"),   Code("D"),   Code("L"),
+};
 
 std::optional<MoveProbabilities> LookUpPolicyCode(std::string_view text) {
     for (const PolicyCode& entry : kPolicyCodes) {

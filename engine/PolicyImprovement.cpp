@@ -1,10 +1,12 @@
 #include "engine/PolicyImprovement.h"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "engine/BoardReader.h"
 #include "engine/CellKind.h"
 #include "engine/CheckedArithmetic.h"
+#include "engine/MoveModel.h"
 #include "engine/PolicyCode.h"
 #include "engine/SameText.h"
 
@@ -12,63 +14,43 @@ namespace pi {
 
 namespace {
 
-constexpr Move U = Move::Up;
-constexpr Move R = Move::Right;
-constexpr Move D = Move::Down;
-constexpr Move L = Move::Left;
-constexpr double kHalf = 0.5;
-constexpr double kQuarter = 0.25;
-constexpr double kUnweighted = 1.0;
-
-double Score(const ImprovementCandidate& candidate, const std::array<MoveOutcome, 4>& outcomes,
+double Score(const PolicyCode& candidate, const std::array<MoveOutcome, 4>& outcomes,
              double gamma, const CheckedArithmetic& math) {
     double score = 0.0;
-    for (int k = 0; k < candidate.moveCount; ++k) {
-        const MoveOutcome& outcome =
-            outcomes[static_cast<std::size_t>(candidate.moves[static_cast<std::size_t>(k)])];
+    bool first = true;
+    for (const Move move : kMoves) {
+        const double weight = candidate.probabilities.Of(move);
+        if (weight == 0.0) {
+            continue;
+        }
+        const MoveOutcome& outcome = outcomes[IndexOf(move)];
         double term = math.Add(math.Multiply(gamma, outcome.successorValue), outcome.reward);
         if (candidate.moveCount > 1) {
-            term = math.Multiply(term, candidate.weight);
+            term = math.Multiply(term, weight);
         }
-        score = k == 0 ? term : math.Add(score, term);
+        score = first ? term : math.Add(score, term);
+        first = false;
     }
     return score;
 }
 
-}  // namespace
-
-const std::array<ImprovementCandidate, 15> kImprovementCandidates = {{
-    {"URDL", {U, R, D, L}, 4, kQuarter},
-    {"URD", {U, R, D}, 3, kOneThird},
-    {"URL", {U, R, L}, 3, kOneThird},
-    {"UDL", {U, D, L}, 3, kOneThird},
-    {"RDL", {R, D, L}, 3, kOneThird},
-    {"UR", {U, R}, 2, kHalf},
-    {"UD", {U, D}, 2, kHalf},
-    {"UL", {U, L}, 2, kHalf},
-    {"RD", {R, D}, 2, kHalf},
-    {"RL", {R, L}, 2, kHalf},
-    {"DL", {D, L}, 2, kHalf},
-    {"U", {U}, 1, kUnweighted},
-    {"R", {R}, 1, kUnweighted},
-    {"D", {D}, 1, kUnweighted},
-    {"L", {L}, 1, kUnweighted},
-}};
-
-const ImprovementCandidate& BestCandidate(const std::array<MoveOutcome, 4>& outcomes, double gamma,
-                                          int cell) {
+// The winning code for one cell's outcomes: an equal score never replaces
+// the best, so the earlier code wins a tie.
+std::string_view BestCode(const std::array<MoveOutcome, 4>& outcomes, double gamma, int cell) {
     const CheckedArithmetic math(cell);
-    const ImprovementCandidate* best = &kImprovementCandidates.front();
+    const PolicyCode* best = &kPolicyCodes.front();
     double bestScore = Score(*best, outcomes, gamma, math);
-    for (std::size_t c = 1; c < kImprovementCandidates.size(); ++c) {
-        const double score = Score(kImprovementCandidates[c], outcomes, gamma, math);
+    for (std::size_t c = 1; c < kPolicyCodes.size(); ++c) {
+        const double score = Score(kPolicyCodes[c], outcomes, gamma, math);
         if (score > bestScore) {
             bestScore = score;
-            best = &kImprovementCandidates[c];
+            best = &kPolicyCodes[c];
         }
     }
-    return *best;
+    return best->code;
 }
+
+}  // namespace
 
 bool ImprovePolicy(Board& board, const NumberFormat& format) {
     bool stable = true;
@@ -79,7 +61,7 @@ bool ImprovePolicy(Board& board, const NumberFormat& format) {
         }
         const auto outcomes = GatherMoveOutcomes(reader, cell);
         const double gamma = reader.Real(TextField::Gamma);
-        const std::string_view winner = BestCandidate(outcomes, gamma, cell).code;
+        const std::string_view winner = BestCode(outcomes, gamma, cell);
         if (!SameText(winner, board.GetText(CellField::Policy, cell))) {
             stable = false;
         }

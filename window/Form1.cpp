@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/StartTexts.h"
 #include "window/ApplicationTitle.h"
 #include "window/CommandFlow.h"
 #include "window/DisplayName.h"
@@ -30,18 +29,6 @@ QString ToQString(std::string_view text) {
 QRect ToPixels(const layout::Rect& rect) {
     constexpr int k = layout::kTwipsPerPixel;
     return {rect.left / k, rect.top / k, rect.width / k, rect.height / k};
-}
-
-std::size_t IndexOf(TextField field) {
-    return static_cast<std::size_t>(field);
-}
-
-std::size_t IndexOf(CellField field) {
-    return static_cast<std::size_t>(field);
-}
-
-std::size_t IndexOf(Button button) {
-    return static_cast<std::size_t>(button);
 }
 
 // An ordinary editable single-line box: Qt's defaults are kept where they
@@ -106,13 +93,13 @@ void Form1::CreateControls() {
     // Frames and labels first, so that the boxes and buttons created after
     // them lie above them where they overlap.
     for (const auto& frame : layout::kFrames) {
-        auto* box = new QGroupBox(ToQString(ArrayCaption(frame.shows)), this);
+        auto* box = new QGroupBox(ToQString(FactsOf(frame.shows).caption), this);
         box->setObjectName(ToQString(frame.name));
         box->setGeometry(ToPixels(frame.rect));
         box->setFocusPolicy(Qt::NoFocus);
     }
     for (const auto& place : layout::kLabels) {
-        auto* label = new QLabel(ToQString(FieldCaption(place.names)), this);
+        auto* label = new QLabel(ToQString(FactsOf(place.names).caption), this);
         label->setObjectName(ToQString(place.name));
         label->setGeometry(ToPixels(place.rect));
         label->setTextFormat(Qt::PlainText);
@@ -123,25 +110,27 @@ void Form1::CreateControls() {
     for (const auto& array : layout::kCellArrays) {
         for (int cell = 0; cell < kCellCount; ++cell) {
             cellBoxes_[IndexOf(array.field)][static_cast<std::size_t>(cell)] = CreateTextBox(
-                this, ToQString(array.name) + QLatin1Char('_') + QString::number(cell),
+                this, ToQString(FactsOf(array.field).name) + QLatin1Char('_') + QString::number(cell),
                 ToQString(DisplayName(CellBox{array.field, cell})), ToPixels(array.CellRect(cell)));
         }
     }
     for (const auto& place : layout::kTextBoxes) {
-        QLineEdit* box = CreateTextBox(this, ToQString(place.name),
+        const TextFieldFacts& facts = FactsOf(place.field);
+        QLineEdit* box = CreateTextBox(this, ToQString(facts.name),
                                        ToQString(DisplayName(place.field)), ToPixels(place.rect));
-        ShowText(box, StartText(place.field));
+        ShowText(box, facts.startText);
         textBoxes_[IndexOf(place.field)] = box;
     }
     for (const auto& place : layout::kButtons) {
-        const QString caption = ToQString(ButtonCaption(place.button));
+        const ButtonFacts& facts = FactsOf(place.button);
+        const QString caption = ToQString(facts.caption);
         auto* button = new QPushButton(caption, this);
-        button->setObjectName(ToQString(place.name));
+        button->setObjectName(ToQString(facts.name));
         button->setAccessibleName(caption);
         button->setGeometry(ToPixels(place.rect));
         button->setAutoDefault(false);
         button->setDefault(false);
-        button->setEnabled(StartEnabled(place.button));
+        button->setEnabled(facts.startEnabled);
         buttons_[IndexOf(place.button)] = button;
     }
 }

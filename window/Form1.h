@@ -61,9 +61,9 @@ class Form1 final : public QWidget, public Board {
     std::unique_ptr<Notifier> ownNotifier_;
     Notifier* notifier_;
 
-    std::array<QLineEdit*, 7> textBoxes_{};
-    std::array<std::array<QLineEdit*, kCellCount>, 3> cellBoxes_{};
-    std::array<QPushButton*, 3> buttons_{};
+    std::array<QLineEdit*, kTextFieldCount> textBoxes_{};
+    std::array<std::array<QLineEdit*, kCellCount>, kCellFieldCount> cellBoxes_{};
+    std::array<QPushButton*, kButtonCount> buttons_{};
 };
 
 }  // namespace pi

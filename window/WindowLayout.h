@@ -36,7 +36,6 @@ inline constexpr std::array<FrameLayout, 3> kFrames = {{
 // Element i of an array lies in row i / 10 and column i % 10.
 struct CellArrayLayout {
     CellField field;
-    std::string_view name;
     int left;
     int top;
     int columnStep;
@@ -50,29 +49,28 @@ struct CellArrayLayout {
     }
 };
 
-inline constexpr std::array<CellArrayLayout, 3> kCellArrays = {{
-    {CellField::Griglia, "Griglia", 360, 480, 360, 360, 255, 285},
-    {CellField::Vs, "Vs", 360, 4800, 1080, 360, 975, 285},
-    {CellField::Policy, "Policy", 4680, 480, 720, 360, 615, 285},
+inline constexpr std::array<CellArrayLayout, kCellFieldCount> kCellArrays = {{
+    {CellField::Griglia, 360, 480, 360, 360, 255, 285},
+    {CellField::Vs, 360, 4800, 1080, 360, 975, 285},
+    {CellField::Policy, 4680, 480, 720, 360, 615, 285},
 }};
 
 struct TextBoxLayout {
     TextField field;
-    std::string_view name;
     Rect rect;
 };
 
-inline constexpr std::array<TextBoxLayout, 7> kTextBoxes = {{
-    {TextField::Delta, "Delta", {12960, 2280, 1215, 285}},
-    {TextField::Init, "Init", {13080, 5280, 375, 285}},
-    {TextField::Gamma, "Gamma", {13080, 5640, 375, 285}},
-    {TextField::Teta, "Teta", {13080, 6000, 375, 285}},
-    {TextField::RinNeg, "RinNeg", {13080, 6720, 375, 285}},
-    {TextField::RinNull, "RinNull", {13080, 7080, 375, 285}},
-    {TextField::RinPos, "RinPos", {13080, 7440, 375, 285}},
+inline constexpr std::array<TextBoxLayout, kTextFieldCount> kTextBoxes = {{
+    {TextField::Delta, {12960, 2280, 1215, 285}},
+    {TextField::Init, {13080, 5280, 375, 285}},
+    {TextField::Gamma, {13080, 5640, 375, 285}},
+    {TextField::Teta, {13080, 6000, 375, 285}},
+    {TextField::RinNeg, {13080, 6720, 375, 285}},
+    {TextField::RinNull, {13080, 7080, 375, 285}},
+    {TextField::RinPos, {13080, 7440, 375, 285}},
 }};
 
-// A label stands left of the box it names and is captioned with its name.
+// A label stands left of the box it names and is captioned with its caption.
 struct LabelLayout {
     std::string_view name;
     TextField names;
@@ -80,7 +78,7 @@ struct LabelLayout {
     Rect rect;
 };
 
-inline constexpr std::array<LabelLayout, 7> kLabels = {{
+inline constexpr std::array<LabelLayout, kTextFieldCount> kLabels = {{
     {"Label7", TextField::Delta, true, {12240, 2280, 615, 255}},
     {"Label8", TextField::Init, false, {12240, 5280, 855, 255}},
     {"Label2", TextField::Gamma, true, {12360, 5640, 615, 255}},
@@ -92,14 +90,13 @@ inline constexpr std::array<LabelLayout, 7> kLabels = {{
 
 struct ButtonLayout {
     Button button;
-    std::string_view name;
     Rect rect;
 };
 
-inline constexpr std::array<ButtonLayout, 3> kButtons = {{
-    {Button::Inizializza, "Inizializza", {12360, 1200, 1815, 375}},
-    {Button::Evaluation, "Evaluation", {12360, 1800, 1815, 375}},
-    {Button::Improvement, "Improvement", {12360, 2760, 1815, 375}},
+inline constexpr std::array<ButtonLayout, kButtonCount> kButtons = {{
+    {Button::Inizializza, {12360, 1200, 1815, 375}},
+    {Button::Evaluation, {12360, 1800, 1815, 375}},
+    {Button::Improvement, {12360, 2760, 1815, 375}},
 }};
 
 }  // namespace pi::layout
