@@ -53,7 +53,10 @@ std::string_view BestCode(const std::array<MoveOutcome, 4>& outcomes, double gam
 }  // namespace
 
 bool ImprovePolicy(Board& board, const NumberFormat& format) {
-    bool stable = true;
+    // Every free cell is scored before any policy is written, so that a pass
+    // that fails part of the way leaves every policy as it was: a retry then
+    // compares against the policies actually evaluated.
+    std::array<std::string_view, kCellCount> winners{};
     BoardReader reader(board, format);
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (reader.Kind(cell) != CellKind::Free) {
@@ -61,7 +64,15 @@ bool ImprovePolicy(Board& board, const NumberFormat& format) {
         }
         const auto outcomes = GatherMoveOutcomes(reader, cell);
         const double gamma = reader.Real(TextField::Gamma);
-        const std::string_view winner = BestCode(outcomes, gamma, cell);
+        winners[static_cast<std::size_t>(cell)] = BestCode(outcomes, gamma, cell);
+    }
+
+    bool stable = true;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (reader.Kind(cell) != CellKind::Free) {
+            continue;
+        }
+        const std::string_view winner = winners[static_cast<std::size_t>(cell)];
         if (!SameText(winner, board.GetText(CellField::Policy, cell))) {
             stable = false;
         }

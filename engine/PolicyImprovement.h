@@ -15,8 +15,9 @@ namespace pi {
 // before.
 //
 // Throws CommandFailure when a text does not convert or a result leaves the
-// range of a real; cells before the failing one keep their new codes. Writes
-// nothing but Policy texts of free cells, and touches no button.
+// range of a real; every cell is scored before the first code is written, so
+// a failing pass writes nothing. Writes nothing but Policy texts of free
+// cells, and touches no button.
 bool ImprovePolicy(Board& board, const NumberFormat& format);
 
 }  // namespace pi

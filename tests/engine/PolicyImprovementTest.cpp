@@ -293,42 +293,56 @@ TEST(ImprovePolicy, FailsAtTheFirstFreeCellBeforeWritingAnything) {
     }
 }
 
-TEST(ImprovePolicy, KeepsTheCodesWrittenBeforeAFailureAndTheOldTextsAfterIt) {
+TEST(ImprovePolicy, WritesNoPolicyWhenThePassFailsPartWay) {
     const struct {
         const char* name;
         int failingValueCell;
         const char* value;
         const char* gamma;
-        int failingCell;
         Box box;
         std::string text;
         FailureReason reason;
     } cases[] = {
-        {"a value text that does not convert", 57, "abc", "0,9", 47, CellBox{CellField::Vs, 57},
-         "abc", FailureReason::NotANumber},
-        {"a product beyond the range", 55, "1E+308", "10", 45, CellBox{CellField::Vs, 45}, "",
+        {"a value text that does not convert", 57, "abc", "0,9", CellBox{CellField::Vs, 57}, "abc",
+         FailureReason::NotANumber},
+        {"a product beyond the range", 55, "1E+308", "10", CellBox{CellField::Vs, 45}, "",
          FailureReason::ResultBeyondRange},
-        {"a negative product beyond the range", 55, "-1E+308", "10", 45, CellBox{CellField::Vs, 45},
+        {"a negative product beyond the range", 55, "-1E+308", "10", CellBox{CellField::Vs, 45},
          "", FailureReason::ResultBeyondRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryBoard board;
         InitialiseBoard(board, kComma);
-        SetAll(board, CellField::Policy, "D");
+        SetAll(board, CellField::Policy, "D");  // every cell before the failing one would change
         board.SetText(CellField::Vs, c.failingValueCell, c.value);
         board.SetText(TextField::Gamma, c.gamma);
+        const BoardTexts before = Snapshot(board);
         EXPECT_TRUE(
             IsFailure(FailureOf([&] { ImprovePolicy(board, kComma); }), c.box, c.text, c.reason));
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            EXPECT_EQ(board.GetText(CellField::Policy, cell), cell < c.failingCell ? "URDL" : "D")
-                << cell;
-        }
+        EXPECT_TRUE(ChangedBoxes(before, Snapshot(board)).empty());
     }
     MemoryBoard centre = CentreBoard({"0", "1E+300", "0", "0"}, "1E+10");
     EXPECT_TRUE(IsFailure(FailureOf([&] { ImprovePolicy(centre, kComma); }),
                           CellBox{CellField::Vs, 55}, "", FailureReason::ResultBeyondRange));
     EXPECT_EQ(centre.GetText(CellField::Policy, 55), "URDL");
+}
+
+// A pass that failed late and is retried once the text is corrected must
+// still see the policies it would have changed, not announce a stable policy.
+TEST(ImprovePolicy, RetriedAfterAFailureReportsTheChangesItFound) {
+    MemoryBoard board;
+    InitialiseBoard(board, kComma);
+    board.SetText(CellField::Vs, 1, "5");     // cells 0, 2 and 11 turn towards it
+    board.SetText(CellField::Vs, 99, "abc");  // read first by cell 89
+    EXPECT_TRUE(IsFailure(FailureOf([&] { ImprovePolicy(board, kComma); }),
+                          CellBox{CellField::Vs, 99}, "abc", FailureReason::NotANumber));
+    board.SetText(CellField::Vs, 99, "0");
+    EXPECT_FALSE(ImprovePolicy(board, kComma));
+    EXPECT_EQ(board.GetText(CellField::Policy, 0), "R");
+    EXPECT_EQ(board.GetText(CellField::Policy, 2), "L");
+    EXPECT_EQ(board.GetText(CellField::Policy, 11), "U");
+    EXPECT_TRUE(ImprovePolicy(board, kComma));
 }
 
 }  // namespace
