@@ -236,7 +236,7 @@ class Form1CommandTest : public QObject {
                                                        "riga 6, colonna 1\u00BB non \u00E8 un "
                                                        "numero."
                                                     << "Vs_50"
-                                                    << "Policy_4=R"
+                                                    << "Policy_4=URDL"
                                                     << "-1";
     }
     void aFailureIsReportedAndItsBoxIsReadyToCorrect() {
