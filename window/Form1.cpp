@@ -53,15 +53,22 @@ QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& ac
     return box;
 }
 
-// A written text shows from its start, so that a value too long for its box
-// keeps its sign and leading digits in view.
+// Every write is a write, also of the text the box shows already: the box's
+// undo history from before goes, and the text shows from its start, so that
+// a value too long for its box keeps its sign and leading digits in view.
+// A box that already is in that state is left as it is: setting its text
+// again would change nothing but cost a repaint, and a command rewrites up
+// to 200 boxes.
 void ShowText(QLineEdit* box, std::string_view text) {
     const QString shown = ToQString(text);
-    if (box->text() == shown) {
-        return;  // already shown: spares the box a repaint
+    const bool asWritten = box->text() == shown && !box->isUndoAvailable() &&
+                           !box->isRedoAvailable() && !box->isModified();
+    if (!asWritten) {
+        box->setText(shown);
     }
-    box->setText(shown);
-    box->setCursorPosition(0);
+    if (box->cursorPosition() != 0 || box->hasSelectedText()) {
+        box->setCursorPosition(0);
+    }
 }
 
 }  // namespace
@@ -172,6 +179,20 @@ void Form1::RunCommand(const std::function<void()>& command) {
         command();
     } catch (const CommandFailure& failure) {
         ReportFailure(failure);
+        return;
+    }
+    FocusNextStep();
+}
+
+// The next step of a run is another sweep while Evaluation is enabled, then
+// the improvement, then a new run; a keyboard user presses Space again.
+void Form1::FocusNextStep() {
+    for (const Button button : {Button::Evaluation, Button::Improvement, Button::Inizializza}) {
+        if (IsEnabled(button)) {
+            activateWindow();
+            ButtonOf(button)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 
@@ -206,7 +227,14 @@ bool Form1::IsEnabled(Button button) const {
 }
 
 void Form1::SetEnabled(Button button, bool enabled) {
-    ButtonOf(button)->setEnabled(enabled);
+    QPushButton* target = ButtonOf(button);
+    if (!enabled && target->hasFocus()) {
+        // Left to itself the toolkit passes the focus on along the Tab chain,
+        // into a text box with its text selected; the command puts it on the
+        // next step's button once it ends.
+        target->clearFocus();
+    }
+    target->setEnabled(enabled);
 }
 
 QLineEdit* Form1::TextBoxOf(const Box& box) const {

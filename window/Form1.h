@@ -19,8 +19,9 @@ namespace pi {
 
 // The program's window. It is the Board: a text box's text is the board's
 // text and a button's enabled state is the flag, with no copy kept. A click on
-// a button runs its command; a command that stops is reported, and the focus
-// goes to the box that caused it.
+// a button runs its command and puts the focus on the button of the next
+// step; a command that stops is reported, and the focus goes to the box that
+// caused it.
 //
 // Every control is a direct child named as on the layout: "Griglia_0" ..
 // "Griglia_99", "Vs_0", "Policy_0", "Init", "Gamma", "Teta", "Delta",
@@ -55,6 +56,7 @@ class Form1 final : public QWidget, public Board {
     void SetTabOrder();
     void ConnectButtons();
     void RunCommand(const std::function<void()>& command);
+    void FocusNextStep();
     void ReportFailure(const CommandFailure& failure);
 
     NumberFormat format_;
