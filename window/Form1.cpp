@@ -117,7 +117,8 @@ void Form1::CreateControls() {
     for (const auto& array : layout::kCellArrays) {
         for (int cell = 0; cell < kCellCount; ++cell) {
             cellBoxes_[IndexOf(array.field)][static_cast<std::size_t>(cell)] = CreateTextBox(
-                this, ToQString(FactsOf(array.field).name) + QLatin1Char('_') + QString::number(cell),
+                this,
+                ToQString(FactsOf(array.field).name) + QLatin1Char('_') + QString::number(cell),
                 ToQString(DisplayName(CellBox{array.field, cell})), ToPixels(array.CellRect(cell)));
         }
     }

@@ -4,17 +4,41 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
+#include <QTransform>
+#include <cmath>
 
 namespace pi {
+
+namespace {
+
+// Fills `rect`, the box in logical pixels, with a frame exactly one device
+// pixel wide at any scale: the painter's device pixels that lie wholly
+// inside the rectangle, their outer ring in `frame` and the rest in `base`.
+// A pen of one logical pixel would be 1.5 device pixels wide at a scale of
+// 1.5, drawn one pixel wide on the left and two on the right.
+void FillFramed(QPainter* painter, const QRect& rect, const QColor& frame, const QBrush& base) {
+    const QTransform toDevice = painter->deviceTransform();
+    const QRectF device = toDevice.mapRect(QRectF(rect));
+    const QPoint topLeft(static_cast<int>(std::ceil(device.left() - 1e-6)),
+                         static_cast<int>(std::ceil(device.top() - 1e-6)));
+    const QPoint bottomRight(static_cast<int>(std::floor(device.right() + 1e-6)) - 1,
+                             static_cast<int>(std::floor(device.bottom() + 1e-6)) - 1);
+    const QRect pixels(topLeft, bottomRight);
+    const QTransform fromDevice = toDevice.inverted();
+    painter->fillRect(fromDevice.mapRect(QRectF(pixels)), frame);
+    painter->fillRect(fromDevice.mapRect(QRectF(pixels.adjusted(1, 1, -1, -1))), base);
+}
+
+}  // namespace
 
 void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
     if (element == PE_PanelLineEdit) {
         const QPalette& palette = option->palette;
-        painter->fillRect(option->rect, palette.brush(QPalette::Base));
         const bool focused = option->state.testFlag(State_HasFocus);
-        painter->setPen(palette.color(focused ? QPalette::Highlight : QPalette::Mid));
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        FillFramed(painter, option->rect,
+                   palette.color(focused ? QPalette::Highlight : QPalette::Mid),
+                   palette.brush(QPalette::Base));
         return;
     }
     if (element == PE_FrameLineEdit) {

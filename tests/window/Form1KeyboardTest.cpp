@@ -49,12 +49,15 @@ class Form1KeyboardTest : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("clicks");
-        QTest::newRow("initial policy") << "Policy_5" << "URDL" << QStringList{"Inizializza"};
-        QTest::newRow("initial value") << "Vs_7" << "0" << QStringList{"Inizializza"};
-        QTest::newRow("improved policy")
-            << "Policy_5" << "URDL" << QStringList{"Inizializza", "Improvement"};
+        QTest::newRow("initial policy") << "Policy_5"
+                                        << "URDL" << QStringList{"Inizializza"};
+        QTest::newRow("initial value") << "Vs_7"
+                                       << "0" << QStringList{"Inizializza"};
+        QTest::newRow("improved policy") << "Policy_5"
+                                         << "URDL" << QStringList{"Inizializza", "Improvement"};
         // Nothing typed: only the cursor moved to the end of the written text.
-        QTest::newRow("cursor moved") << "Policy_5" << "" << QStringList{"Inizializza", "Improvement"};
+        QTest::newRow("cursor moved") << "Policy_5"
+                                      << "" << QStringList{"Inizializza", "Improvement"};
     }
     void aCommandsWriteOfTheShownTextIsAWrite() {
         QFETCH(QString, box);
@@ -119,9 +122,9 @@ class Form1KeyboardTest : public QObject {
             QCOMPARE(FocusName(form), NextStep(form));
             QVERIFY2(qobject_cast<QPushButton*>(form.focusWidget()) != nullptr,
                      qPrintable(FocusName(form)));
-            sawImprovementChange = sawImprovementChange ||
-                                   (pressed == QLatin1String("Improvement") &&
-                                    FocusName(form) == QLatin1String("Evaluation"));
+            sawImprovementChange =
+                sawImprovementChange || (pressed == QLatin1String("Improvement") &&
+                                         FocusName(form) == QLatin1String("Evaluation"));
         } while (FocusName(form) != QLatin1String("Inizializza") && presses < 1000);
 
         QCOMPARE(FocusName(form), QStringLiteral("Inizializza"));
