@@ -60,8 +60,6 @@ Conversion<Whole> TextToWhole(std::string_view text, const NumberFormat& format)
 // largest double are written as the largest 15-digit value below it,
 // 1,79769313486231E+308.
 std::string RealToText(double value, const NumberFormat& format);
-// The same text written into `text`, whose storage is reused.
-void RealToText(double value, const NumberFormat& format, std::string& text);
 
 // The decimal digits, with the format's minus sign when negative: "0", "-5".
 std::string WholeToText(Whole value, const NumberFormat& format);
