@@ -81,10 +81,6 @@ std::string Describe(const Conversion<T>& conversion) {
     std::abort();
 }
 
-inline bool SameBits(double a, double b) {
-    return std::signbit(a) == std::signbit(b) && (a == b || (std::isnan(a) && std::isnan(b)));
-}
-
 inline bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "NumberReference.h"
 
 namespace pi::fuzz {
 namespace {
@@ -37,7 +38,7 @@ bool Same(const Conversion<T>& expected, const Conversion<T>& actual) {
         return expected.reason() == actual.reason();
     }
     if constexpr (std::is_same_v<T, double>) {
-        return SameBits(expected.value(), actual.value());
+        return testing::Bits(expected.value()) == testing::Bits(actual.value());
     } else {
         return expected.value() == actual.value();
     }

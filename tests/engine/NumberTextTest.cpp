@@ -7,7 +7,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -15,13 +14,10 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "NumberReference.h"
 
 namespace pi::testing {
 namespace {
-
-std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
-}
 
 // The C library's correctly rounded reading of an ASCII text with a point.
 double LibraryReading(const std::string& text, bool& overflow) {
@@ -181,7 +177,8 @@ TEST(TextToReal, RoundsAtTheTopOfTheRange) {
 }
 
 // Subnormals are read exactly; anything nearer to 0 than to the smallest
-// subnormal becomes 0 and does not fail. Exactly halfway goes to the even 0.
+// subnormal becomes 0 of the number's sign and does not fail. Exactly halfway
+// goes to the even 0.
 TEST(TextToReal, RoundsAtTheBottomOfTheRange) {
     const double smallest = std::numeric_limits<double>::denorm_min();
     const std::string half =
@@ -209,7 +206,7 @@ TEST(TextToReal, RoundsAtTheBottomOfTheRange) {
         {"2,2250738585072014E-308", DBL_MIN},
         {"2,2250738585072011E-308", 2.2250738585072011e-308},
         {"1E-400", 0.0},
-        {"-1E-400", 0.0},
+        {"-1E-400", -0.0},
         {"0," + std::string(400, '0') + "1", 0.0},
         {"1e-99999999999", 0.0},
         {"1e-9223372036854775809", 0.0},
@@ -220,7 +217,7 @@ TEST(TextToReal, RoundsAtTheBottomOfTheRange) {
         SCOPED_TRACE(c.text.substr(0, 30));
         const Conversion<double> result = TextToReal(c.text, kComma);
         ASSERT_TRUE(result.ok());
-        EXPECT_EQ(result.value(), c.expected);
+        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
     }
 }
 
@@ -239,7 +236,7 @@ TEST(TextToReal, ReadsHugeDigitCountsAndExponents) {
         {"0e999999", 0.0},
         {"0E" + std::string(40, '9'), 0.0},
         {"0,000e-999999999999", 0.0},
-        {"-0", 0.0},
+        {"-0", -0.0},
         {million + "1", 1.0},
         {"1" + million + "E-1000000", 1.0},
         {"0," + million + "15E1000001", 1.5},
@@ -251,7 +248,7 @@ TEST(TextToReal, ReadsHugeDigitCountsAndExponents) {
         SCOPED_TRACE(c.text.substr(0, 30));
         const Conversion<double> result = TextToReal(c.text, kComma);
         ASSERT_TRUE(result.ok());
-        EXPECT_EQ(result.value(), c.expected);
+        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
     }
 }
 
@@ -294,9 +291,6 @@ TEST(TextToReal, GivesTheNearestDoubleForAnyDecimalText) {
         if (overflow) {
             ASSERT_FALSE(result.ok());
             EXPECT_EQ(result.reason(), FailureReason::BeyondRealRange);
-        } else if (expected == 0.0) {
-            ASSERT_TRUE(result.ok());
-            EXPECT_EQ(result.value(), 0.0);
         } else {
             ASSERT_TRUE(result.ok());
             ASSERT_EQ(Bits(result.value()), Bits(expected)) << result.value() << " " << expected;
@@ -436,56 +430,6 @@ TEST(RealToText, WritesFifteenSignificantDigitsInPlainOrExponentForm) {
     EXPECT_EQ(RealToText(-1e-5, kUnicode), "\u22121E-05");
 }
 
-// The text a reference formatter makes of the 15-digit rounding that the C
-// library prints, and the value that rounding reads as.
-struct Reference {
-    std::string text;
-    double value;
-};
-
-Reference ReferenceFor(double value, const NumberFormat& format) {
-    if (value == 0.0) {
-        return {"0", 0.0};
-    }
-    char printed[40];
-    std::snprintf(printed, sizeof printed, "%.14e", std::fabs(value));
-    std::string digits = std::string(1, printed[0]) + std::string(printed + 2, 14);
-    const int exponent = std::atoi(printed + 17);
-    if (exponent == 308 && digits > "179769313486231") {
-        digits = "179769313486231";
-    }
-    const std::string ascii = std::string(value < 0 ? "-" : "") + digits.substr(0, 1) + "." +
-                              digits.substr(1) + "e" + std::to_string(exponent);
-    const double rounded = std::strtod(ascii.c_str(), nullptr);
-
-    while (digits.back() == '0') {
-        digits.pop_back();
-    }
-    std::string text = value < 0 ? format.minusSign : "";
-    if (exponent >= -4 && exponent <= 14) {
-        const auto integerDigits = static_cast<std::size_t>(exponent < 0 ? 0 : exponent + 1);
-        if (exponent < 0) {
-            text += "0" + format.decimalSeparator +
-                    std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-        } else if (digits.size() <= integerDigits) {
-            text += digits + std::string(integerDigits - digits.size(), '0');
-        } else {
-            text += digits.substr(0, integerDigits) + format.decimalSeparator +
-                    digits.substr(integerDigits);
-        }
-    } else {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            text += format.decimalSeparator + digits.substr(1);
-        }
-        char power[16];
-        std::snprintf(power, sizeof power, "E%c%02d", exponent < 0 ? '-' : '+',
-                      exponent < 0 ? -exponent : exponent);
-        text += power;
-    }
-    return {text, rounded};
-}
-
 std::vector<double> DoublesFromTheWholeRange() {
     std::vector<double> values;
     std::mt19937_64 random(5489);
@@ -527,12 +471,11 @@ TEST(RealToText, WritesTextsThatReadBackAsTheFifteenDigitRounding) {
     const std::vector<double> values = DoublesFromTheWholeRange();
     for (const NumberFormat* format : {&kComma, &kDot, &kUnicode}) {
         for (double value : values) {
-            const Reference reference = ReferenceFor(value, *format);
             const std::string text = RealToText(value, *format);
-            ASSERT_EQ(text, reference.text) << std::hexfloat << value;
+            ASSERT_EQ(text, FifteenDigitText(value, *format)) << std::hexfloat << value;
             const Conversion<double> back = TextToReal(text, *format);
             ASSERT_TRUE(back.ok()) << text;
-            ASSERT_EQ(Bits(back.value()), Bits(reference.value)) << text;
+            ASSERT_EQ(Bits(back.value()), Bits(RoundToFifteenDigits(value).value)) << text;
         }
     }
 }

@@ -2,15 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
+#include "NumberReference.h"
 
 namespace pi::testing {
 namespace {
-
-std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
-}
 
 TEST(LookUpPolicyCode, GivesEqualProbabilitiesToTheNamedMoves) {
     volatile double one = 1.0;

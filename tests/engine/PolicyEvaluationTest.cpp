@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,15 +12,12 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "NumberReference.h"
 #include "engine/Initialisation.h"
 #include "engine/NumberText.h"
 
 namespace pi::testing {
 namespace {
-
-std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
-}
 
 // The value rounded to 15 significant digits, as the C library prints it;
 // a text never shows -0.
