@@ -45,7 +45,8 @@ class Conversion {
 // decimal separator (the format's own, "." or ","), at least one digit, and an
 // optional exponent: "E" or "e", an optional sign, one or more digits. The
 // result is the double nearest to the exact value; a value that rounds beyond
-// the largest double fails, one that rounds below the smallest becomes zero.
+// the largest double fails, one that rounds below the smallest becomes a zero
+// of its sign.
 Conversion<double> TextToReal(std::string_view text, const NumberFormat& format);
 
 // Reads the text as TextToReal does, then rounds to the nearest whole number,
