@@ -59,52 +59,60 @@ bool TakeSeparator(std::string_view& rest, const NumberFormat& format) {
     return false;
 }
 
-// Appends the digits at the start of `rest` to `ascii` and takes them off;
+// Copies the digits at the start of `rest` to `out` and takes them off;
 // returns how many there were.
-std::size_t TakeDigits(std::string_view& rest, std::string& ascii) {
+std::size_t TakeDigits(std::string_view& rest, char*& out) {
     std::size_t count = 0;
     while (count < rest.size() && IsDigit(rest[count])) {
+        *out++ = rest[count];
         ++count;
     }
-    ascii.append(rest.substr(0, count));
     rest.remove_prefix(count);
     return count;
 }
 
-// The number a text spells, rewritten in the ASCII form fast_float reads
-// ("-12.5e-3"); false when the text is not a number.
-bool AsciiNumber(std::string_view text, const NumberFormat& format, std::string& ascii) {
+// Writes the number a text spells to `out` in the ASCII form fast_float reads
+// ("-12.5e-3"), never longer than the text, and returns its end; nullptr
+// when the text is not a number.
+char* AsciiNumber(std::string_view text, const NumberFormat& format, char* out) {
     text = TrimBlanks(text);
-    ascii.reserve(text.size());
     if (TakeSign(text, format)) {
-        ascii += '-';
+        *out++ = '-';
     }
-    std::size_t digits = TakeDigits(text, ascii);
+    std::size_t digits = TakeDigits(text, out);
     if (TakeSeparator(text, format)) {
-        ascii += '.';
-        digits += TakeDigits(text, ascii);
+        *out++ = '.';
+        digits += TakeDigits(text, out);
     }
     if (digits == 0) {
-        return false;
+        return nullptr;
     }
     if (text.starts_with('E') || text.starts_with('e')) {
         text.remove_prefix(1);
-        ascii += 'e';
+        *out++ = 'e';
         if (TakeSign(text, format)) {
-            ascii += '-';
+            *out++ = '-';
         }
-        if (TakeDigits(text, ascii) == 0) {
-            return false;
+        if (TakeDigits(text, out) == 0) {
+            return nullptr;
         }
     }
-    return text.empty();
+    return text.empty() ? out : nullptr;
 }
 
 }  // namespace
 
 Conversion<double> TextToReal(std::string_view text, const NumberFormat& format) {
-    std::string ascii;
-    if (!AsciiNumber(text, format, ascii)) {
+    // The ASCII form is never longer than the text; most fit on the stack.
+    std::array<char, 64> shortForm;
+    std::string longForm;
+    char* ascii = shortForm.data();
+    if (text.size() > shortForm.size()) {
+        longForm.resize(text.size());
+        ascii = longForm.data();
+    }
+    const char* const end = AsciiNumber(text, format, ascii);
+    if (end == nullptr) {
         return FailureReason::NotANumber;
     }
     // fast_float finds the nearest double for any number of digits and any
@@ -112,8 +120,7 @@ Conversion<double> TextToReal(std::string_view text, const NumberFormat& format)
     // of the number's sign below the smallest subnormal. Version 3.9 reports
     // neither as an error; from 4.0 both come with result_out_of_range.
     double value = 0.0;
-    const char* const end = ascii.data() + ascii.size();
-    const auto [stop, error] = fast_float::from_chars(ascii.data(), end, value);
+    const auto [stop, error] = fast_float::from_chars(ascii, end, value);
     if ((error != std::errc() && error != std::errc::result_out_of_range) || stop != end) {
         return FailureReason::NotANumber;
     }

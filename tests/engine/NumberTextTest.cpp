@@ -241,6 +241,11 @@ TEST(TextToReal, ReadsHugeDigitCountsAndExponents) {
         {"1" + million + "E-1000000", 1.0},
         {"0," + million + "15E1000001", 1.5},
         {"1," + million + "1", 1.0},
+        // Either side of 64 characters, where the reading leaves the stack.
+        {"1,5" + std::string(61, '0'), 1.5},
+        {"1,5" + std::string(62, '0'), 1.5},
+        {"-1,5" + std::string(57, '0') + "E-1", -0.15},
+        {"-1,5" + std::string(58, '0') + "E-1", -0.15},
         {"1" + std::string(308, '0'), 1e308},
         {"0," + std::string(330, '0') + "1E330", 0.1},
     };
