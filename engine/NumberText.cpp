@@ -103,14 +103,8 @@ char* AsciiNumber(std::string_view text, const NumberFormat& format, char* out) 
 }  // namespace
 
 Conversion<double> TextToReal(std::string_view text, const NumberFormat& format) {
-    // The ASCII form is never longer than the text; most fit on the stack.
-    std::array<char, 64> shortForm;
-    std::string longForm;
-    char* ascii = shortForm.data();
-    if (text.size() > shortForm.size()) {
-        longForm.resize(text.size());
-        ascii = longForm.data();
-    }
+    std::string asciiForm(text.size(), '\0');  // never longer than the text
+    char* const ascii = asciiForm.data();
     const char* const end = AsciiNumber(text, format, ascii);
     if (end == nullptr) {
         return FailureReason::NotANumber;
