@@ -16,6 +16,7 @@
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
+#include "engine/PolicyCode.h"
 
 namespace pi {
 
@@ -26,6 +27,9 @@ inline void PrintTo(const CellBox& box, std::ostream* os) {
 inline void PrintTo(const Box& box, std::ostream* os) {
     *os << BoxName(box);
 }
+inline void PrintTo(FailureReason reason, std::ostream* os) {
+    *os << FactsOf(reason).name;
+}
 
 }  // namespace pi
 
@@ -33,6 +37,7 @@ namespace pi::testing {
 
 // A board whose marks come from ten rows of ten characters: '.' leaves the
 // mark empty, any other character becomes a one-letter mark ("O", "T", "o").
+// For boards whose picture is the point; BoardWithMarks for a few marks.
 inline MemoryBoard BoardWithGrid(const std::array<std::string_view, kGridSide>& rows) {
     MemoryBoard board;
     for (int row = 0; row < kGridSide; ++row) {
@@ -44,6 +49,72 @@ inline MemoryBoard BoardWithGrid(const std::array<std::string_view, kGridSide>& 
         }
     }
     return board;
+}
+
+// The Griglia text of one cell: {45, "O"}.
+struct CellMark {
+    int cell;
+    std::string_view mark;
+};
+
+inline void SetMarks(Board& board, const std::vector<CellMark>& marks) {
+    for (const CellMark& mark : marks) {
+        board.SetText(CellField::Griglia, mark.cell, mark.mark);
+    }
+}
+
+// A board with the start texts and these marks, every other mark empty:
+// BoardWithMarks({{45, "O"}, {44, "T"}}).
+inline MemoryBoard BoardWithMarks(const std::vector<CellMark>& marks) {
+    MemoryBoard board;
+    SetMarks(board, marks);
+    return board;
+}
+
+// A policy code worked out from the moves it names: its letters in the
+// order U, R, D, L, and the weight of each named move, 1, 0.5, the double
+// nearest to one third, or 0.25 for one to four moves.
+struct DerivedCode {
+    std::string letters;
+    std::vector<std::size_t> moves;  // 0 Up, 1 Right, 2 Down, 3 Left, ascending
+    double weight = 0.0;
+    MoveProbabilities probabilities;
+};
+
+// The codes of the 15 non-empty sets of moves, in the order the improvement
+// scores them: more moves first, then by the first move in which they differ.
+inline const std::vector<DerivedCode>& DerivedPolicyCodes() {
+    static const std::vector<DerivedCode> codes = [] {
+        volatile double one = 1.0;
+        volatile double three = 3.0;
+        const double weights[] = {1.0, 0.5, one / three, 0.25};
+        constexpr std::string_view kLetters = "URDL";
+        std::vector<DerivedCode> all;
+        for (unsigned set = 1; set < 16; ++set) {
+            DerivedCode code;
+            double* const slots[] = {&code.probabilities.pU, &code.probabilities.pR,
+                                     &code.probabilities.pD, &code.probabilities.pL};
+            for (std::size_t move = 0; move < 4; ++move) {
+                if ((set & (1U << move)) != 0) {
+                    code.moves.push_back(move);
+                }
+            }
+            code.weight = weights[code.moves.size() - 1];
+            for (const std::size_t move : code.moves) {
+                code.letters += kLetters[move];
+                *slots[move] = code.weight;
+            }
+            all.push_back(std::move(code));
+        }
+        std::sort(all.begin(), all.end(), [](const DerivedCode& a, const DerivedCode& b) {
+            if (a.moves.size() != b.moves.size()) {
+                return a.moves.size() > b.moves.size();
+            }
+            return a.moves < b.moves;
+        });
+        return all;
+    }();
+    return codes;
 }
 
 inline const NumberFormat kComma = CommaFormat();
@@ -74,23 +145,6 @@ inline void SetAll(Board& board, CellField field, std::string_view text) {
     }
 }
 
-// The name of a box as the tests spell it, independent of the engine's own.
-inline std::string NameOf(TextField field) {
-    constexpr std::array<std::string_view, 7> kNames = {"Init",    "Gamma",  "Teta",  "Delta",
-                                                        "RinNull", "RinPos", "RinNeg"};
-    return std::string(kNames[static_cast<std::size_t>(field)]);
-}
-inline std::string NameOf(CellField field, int cell) {
-    constexpr std::array<std::string_view, 3> kNames = {"Griglia", "Vs", "Policy"};
-    return std::string(kNames[static_cast<std::size_t>(field)]) + "(" + std::to_string(cell) + ")";
-}
-
-inline constexpr std::array<TextField, 7> kTextFields = {
-    TextField::Init,    TextField::Gamma,  TextField::Teta,  TextField::Delta,
-    TextField::RinNull, TextField::RinPos, TextField::RinNeg};
-inline constexpr std::array<CellField, 3> kCellFields = {CellField::Griglia, CellField::Vs,
-                                                         CellField::Policy};
-
 // Every text of a board, to compare the board before and after a command.
 struct BoardTexts {
     std::vector<std::pair<std::string, std::string>> texts;  // name, text
@@ -98,12 +152,13 @@ struct BoardTexts {
 
 inline BoardTexts Snapshot(const Board& board) {
     BoardTexts snapshot;
-    for (TextField field : kTextFields) {
-        snapshot.texts.emplace_back(NameOf(field), board.GetText(field));
+    for (const TextFieldFacts& facts : kTextFields) {
+        snapshot.texts.emplace_back(facts.name, board.GetText(facts.field));
     }
-    for (CellField field : kCellFields) {
+    for (const CellFieldFacts& facts : kCellFields) {
         for (int cell = 0; cell < kCellCount; ++cell) {
-            snapshot.texts.emplace_back(NameOf(field, cell), board.GetText(field, cell));
+            snapshot.texts.emplace_back(BoxName(CellBox{facts.field, cell}),
+                                        board.GetText(facts.field, cell));
         }
     }
     return snapshot;
@@ -127,19 +182,19 @@ class RecordingBoard final : public Board {
     explicit RecordingBoard(MemoryBoard texts = MemoryBoard()) : texts_(std::move(texts)) {}
 
     std::string GetText(TextField field) const override {
-        reads_.push_back(NameOf(field));
+        reads_.push_back(BoxName(field));
         return texts_.GetText(field);
     }
     std::string GetText(CellField field, int cell) const override {
-        reads_.push_back(NameOf(field, cell));
+        reads_.push_back(BoxName(CellBox{field, cell}));
         return texts_.GetText(field, cell);
     }
     void SetText(TextField field, std::string_view text) override {
-        writes_.push_back(NameOf(field));
+        writes_.push_back(BoxName(field));
         texts_.SetText(field, text);
     }
     void SetText(CellField field, int cell, std::string_view text) override {
-        writes_.push_back(NameOf(field, cell));
+        writes_.push_back(BoxName(CellBox{field, cell}));
         texts_.SetText(field, cell, text);
     }
     bool IsEnabled(Button button) const override { return texts_.IsEnabled(button); }
@@ -195,8 +250,8 @@ inline ::testing::AssertionResult IsFailure(const std::optional<CommandFailure>&
     if (failure->box() != box || failure->text() != text || failure->reason() != reason) {
         return ::testing::AssertionFailure()
                << "failed with " << BoxName(failure->box()) << ", text \"" << failure->text()
-               << "\", reason " << static_cast<int>(failure->reason()) << "; expected "
-               << BoxName(box) << ", text \"" << text << "\", reason " << static_cast<int>(reason);
+               << "\", reason " << FactsOf(failure->reason()).name << "; expected "
+               << BoxName(box) << ", text \"" << text << "\", reason " << FactsOf(reason).name;
     }
     return ::testing::AssertionSuccess();
 }

@@ -62,18 +62,7 @@ TEST(InitialiseBoard, WritesTheInitialValueAsRealToTextFormsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.init);
-        MemoryBoard board = BoardWithGrid({
-            "O........T",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-        });
+        MemoryBoard board = BoardWithMarks({{0, "O"}, {9, "T"}});
         board.SetText(TextField::Init, c.init);
         InitialiseBoard(board, *c.format);
         EXPECT_EQ(board.GetText(TextField::Init), c.init);
@@ -84,10 +73,7 @@ TEST(InitialiseBoard, WritesTheInitialValueAsRealToTextFormsIt) {
 }
 
 TEST(InitialiseBoard, ReadsInitOnceAndWritesEachCellValueFirst) {
-    MemoryBoard texts;
-    texts.SetText(CellField::Griglia, 1, "O");
-    texts.SetText(CellField::Griglia, 2, "T");
-    RecordingBoard board(texts);
+    RecordingBoard board(BoardWithMarks({{1, "O"}, {2, "T"}}));
     InitialiseBoard(board, kComma);
 
     ASSERT_FALSE(board.reads().empty());
@@ -95,8 +81,8 @@ TEST(InitialiseBoard, ReadsInitOnceAndWritesEachCellValueFirst) {
     EXPECT_EQ(board.ReadCount("Init"), 1);
     std::vector<std::string> expectedWrites;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        expectedWrites.push_back(NameOf(CellField::Vs, cell));
-        expectedWrites.push_back(NameOf(CellField::Policy, cell));
+        expectedWrites.push_back(BoxName(CellBox{CellField::Vs, cell}));
+        expectedWrites.push_back(BoxName(CellBox{CellField::Policy, cell}));
     }
     EXPECT_EQ(board.writes(), expectedWrites);
     for (const std::string& name : board.reads()) {
@@ -105,18 +91,7 @@ TEST(InitialiseBoard, ReadsInitOnceAndWritesEachCellValueFirst) {
 }
 
 TEST(InitialiseBoard, OverwritesEarlierTextsAndKeepsEverythingElse) {
-    MemoryBoard board = BoardWithGrid({
-        "..........",
-        ".O........",
-        "..........",
-        "..........",
-        "......T...",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    });
+    MemoryBoard board = BoardWithMarks({{11, "O"}, {46, "T"}});
     SetAll(board, CellField::Vs, "abc");
     SetAll(board, CellField::Policy, "RD");
     board.SetText(TextField::Delta, "0,729");
@@ -149,18 +124,7 @@ TEST(InitialiseBoard, WritesNothingWhenInitIsNoNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.init);
-        MemoryBoard board = BoardWithGrid({
-            "O.........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            ".........T",
-        });
+        MemoryBoard board = BoardWithMarks({{0, "O"}, {99, "T"}});
         SetAll(board, CellField::Vs, "-7");
         SetAll(board, CellField::Policy, "UD");
         board.SetText(TextField::Init, c.init);

@@ -19,9 +19,9 @@ TEST(MemoryBoard, OpensWithTheStartTextsAndOnlyInizializzaEnabled) {
     EXPECT_EQ(board.GetText(TextField::RinNull), "-1,0");
     EXPECT_EQ(board.GetText(TextField::RinPos), "-1,0");
     EXPECT_EQ(board.GetText(TextField::RinNeg), "-1,0");
-    for (CellField field : kCellFields) {
+    for (const CellFieldFacts& facts : kCellFields) {
         for (int cell = 0; cell < kCellCount; ++cell) {
-            EXPECT_EQ(board.GetText(field, cell), "") << NameOf(field, cell);
+            EXPECT_EQ(board.GetText(facts.field, cell), "") << BoxName(CellBox{facts.field, cell});
         }
     }
     EXPECT_TRUE(board.IsEnabled(Button::Inizializza));
@@ -31,25 +31,27 @@ TEST(MemoryBoard, OpensWithTheStartTextsAndOnlyInizializzaEnabled) {
 
 TEST(MemoryBoard, KeepsEachTextAndFlagApart) {
     MemoryBoard board;
-    for (TextField field : kTextFields) {
-        board.SetText(field, NameOf(field));
+    // Each box holds its own name.
+    for (const TextFieldFacts& facts : kTextFields) {
+        board.SetText(facts.field, facts.name);
     }
-    for (CellField field : kCellFields) {
+    for (const CellFieldFacts& facts : kCellFields) {
         for (int cell = 0; cell < kCellCount; ++cell) {
-            board.SetText(field, cell, NameOf(field, cell));
+            board.SetText(facts.field, cell, BoxName(CellBox{facts.field, cell}));
         }
     }
     board.SetText(CellField::Vs, 7, std::string(5000, 'x'));
     board.SetEnabled(Button::Inizializza, false);
     board.SetEnabled(Button::Improvement, true);
 
-    for (TextField field : kTextFields) {
-        EXPECT_EQ(board.GetText(field), NameOf(field));
+    for (const TextFieldFacts& facts : kTextFields) {
+        EXPECT_EQ(board.GetText(facts.field), facts.name);
     }
-    for (CellField field : kCellFields) {
+    for (const CellFieldFacts& facts : kCellFields) {
         for (int cell = 0; cell < kCellCount; ++cell) {
-            if (field != CellField::Vs || cell != 7) {
-                EXPECT_EQ(board.GetText(field, cell), NameOf(field, cell));
+            const CellBox box{facts.field, cell};
+            if (box != CellBox{CellField::Vs, 7}) {
+                EXPECT_EQ(board.GetText(facts.field, cell), BoxName(box));
             }
         }
     }

@@ -44,7 +44,7 @@ struct Expected {
 struct GatherCase {
     const char* name;
     int cell;
-    std::vector<std::pair<int, const char*>> marks;
+    std::vector<CellMark> marks;
     std::array<Expected, 4> outcomes;  // Up, Right, Down, Left
 };
 
@@ -84,9 +84,7 @@ TEST(GatherMoveOutcomes, TakesEachMoveFromItsOwnNeighbour) {
     for (const GatherCase& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryBoard board = NumberedBoard();
-        for (const auto& [cell, mark] : c.marks) {
-            board.SetText(CellField::Griglia, cell, mark);
-        }
+        SetMarks(board, c.marks);
         const auto outcomes = Outcomes(board, c.cell);
         for (std::size_t m = 0; m < 4; ++m) {
             SCOPED_TRACE("move " + std::to_string(m));
@@ -98,9 +96,7 @@ TEST(GatherMoveOutcomes, TakesEachMoveFromItsOwnNeighbour) {
 
 TEST(GatherMoveOutcomes, NeverReadsTheTextOfAnObstacleOrOfACellAcrossTheBorder) {
     MemoryBoard texts = NumberedBoard();
-    for (int cell : {45, 56, 65, 54}) {
-        texts.SetText(CellField::Griglia, cell, "O");
-    }
+    SetMarks(texts, {{45, "O"}, {56, "O"}, {65, "O"}, {54, "O"}});
     texts.SetText(CellField::Vs, 45, "OSTACOLO");
     texts.SetText(CellField::Vs, 56, "");
     texts.SetText(CellField::Vs, 65, "garbage");
@@ -123,8 +119,8 @@ TEST(GatherMoveOutcomes, NeverReadsTheTextOfAnObstacleOrOfACellAcrossTheBorder) 
         const std::size_t sideways = c.cell % kGridSide == 9 ? 1 : 3;
         EXPECT_EQ(outcomes[sideways].reward, -5);
         EXPECT_EQ(outcomes[sideways].successorValue, V(c.cell));
-        EXPECT_FALSE(rowBoard.WasRead(NameOf(CellField::Griglia, c.acrossTheBorder)));
-        EXPECT_FALSE(rowBoard.WasRead(NameOf(CellField::Vs, c.acrossTheBorder)));
+        EXPECT_FALSE(rowBoard.WasRead(BoxName(CellBox{CellField::Griglia, c.acrossTheBorder})));
+        EXPECT_FALSE(rowBoard.WasRead(BoxName(CellBox{CellField::Vs, c.acrossTheBorder})));
         EXPECT_FALSE(rowBoard.WasRead("RinPos"));
     }
 }
@@ -150,7 +146,7 @@ TEST(GatherMoveOutcomes, FailsOnTheFirstTextItNeedsThatDoesNotConvert) {
     const struct {
         const char* name;
         int cell;
-        std::vector<std::pair<int, const char*>> marks;
+        std::vector<CellMark> marks;
         std::vector<std::pair<TextField, const char*>> fields;
         std::vector<std::pair<int, const char*>> values;
         Box box;
@@ -217,9 +213,7 @@ TEST(GatherMoveOutcomes, FailsOnTheFirstTextItNeedsThatDoesNotConvert) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryBoard board = NumberedBoard();
-        for (const auto& [cell, mark] : c.marks) {
-            board.SetText(CellField::Griglia, cell, mark);
-        }
+        SetMarks(board, c.marks);
         for (const auto& [field, text] : c.fields) {
             board.SetText(field, text);
         }
@@ -245,18 +239,9 @@ TEST(GatherMoveOutcomes, RoundsRewardTextsToWholeNumbers) {
 }
 
 TEST(GatherMoveOutcomes, GivesMinusOneForEveryMoveWithTheStartTexts) {
-    MemoryBoard board = BoardWithGrid({
-        "T.O.......",
-        "O.........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    });
+    // Cell 1 lies between a terminal cell and an obstacle, cell 11 beside an
+    // obstacle and cell 12 below one.
+    MemoryBoard board = BoardWithMarks({{0, "T"}, {2, "O"}, {10, "O"}});
     SetAll(board, CellField::Vs, "0");
     for (const NumberFormat* format : {&kComma, &kDot}) {
         for (int cell : {1, 11, 12, 55, 99}) {

@@ -2,43 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "EngineTestSupport.h"
 #include "NumberReference.h"
 
 namespace pi::testing {
 namespace {
 
+void ExpectSameBits(const MoveProbabilities& found, const MoveProbabilities& expected) {
+    EXPECT_EQ(Bits(found.pU), Bits(expected.pU));
+    EXPECT_EQ(Bits(found.pR), Bits(expected.pR));
+    EXPECT_EQ(Bits(found.pD), Bits(expected.pD));
+    EXPECT_EQ(Bits(found.pL), Bits(expected.pL));
+}
+
 TEST(LookUpPolicyCode, GivesEqualProbabilitiesToTheNamedMoves) {
-    volatile double one = 1.0;
-    volatile double three = 3.0;
-    const double third = one / three;
-    const struct {
-        const char* code;
-        double pU, pR, pD, pL;
-    } cases[] = {
-        {"URDL", 0.25, 0.25, 0.25, 0.25},
-        {"RDL", 0, third, third, third},
-        {"UDL", third, 0, third, third},
-        {"URL", third, third, 0, third},
-        {"URD", third, third, third, 0},
-        {"UR", 0.5, 0.5, 0, 0},
-        {"UD", 0.5, 0, 0.5, 0},
-        {"UL", 0.5, 0, 0, 0.5},
-        {"RD", 0, 0.5, 0.5, 0},
-        {"RL", 0, 0.5, 0, 0.5},
-        {"DL", 0, 0, 0.5, 0.5},
-        {"U", 1, 0, 0, 0},
-        {"R", 0, 1, 0, 0},
-        {"D", 0, 0, 1, 0},
-        {"L", 0, 0, 0, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        const auto found = LookUpPolicyCode(c.code);
+    for (const DerivedCode& code : DerivedPolicyCodes()) {
+        SCOPED_TRACE(code.letters);
+        const auto found = LookUpPolicyCode(code.letters);
         ASSERT_TRUE(found.has_value());
-        EXPECT_EQ(Bits(found->pU), Bits(c.pU));
-        EXPECT_EQ(Bits(found->pR), Bits(c.pR));
-        EXPECT_EQ(Bits(found->pD), Bits(c.pD));
-        EXPECT_EQ(Bits(found->pL), Bits(c.pL));
+        ExpectSameBits(*found, code.probabilities);
+    }
+}
+
+// The order decides the improvement's ties.
+TEST(PolicyCodes, ListsEveryCodeOnceWithMoreMovesFirstThenInLetterOrder) {
+    const std::vector<DerivedCode>& derived = DerivedPolicyCodes();
+    ASSERT_EQ(kPolicyCodes.size(), derived.size());
+    for (std::size_t k = 0; k < derived.size(); ++k) {
+        SCOPED_TRACE(derived[k].letters);
+        EXPECT_EQ(kPolicyCodes[k].code, derived[k].letters);
+        EXPECT_EQ(kPolicyCodes[k].moveCount, derived[k].moves.size());
+        ExpectSameBits(kPolicyCodes[k].probabilities, derived[k].probabilities);
     }
 }
 

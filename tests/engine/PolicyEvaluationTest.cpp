@@ -52,15 +52,11 @@ double Shown(const Board& board, TextField field, const NumberFormat& format = k
     return value.ok() ? value.value() : NAN;
 }
 
-struct Probabilities {
-    double pU, pR, pD, pL;
-};
-
 // One synchronous sweep worked out cell by cell from the values before it.
 struct ReferenceSweep {
     std::array<std::string, kCellCount> marks;
     std::array<double, kCellCount> values{};
-    std::array<Probabilities, kCellCount> probabilities{};
+    std::array<MoveProbabilities, kCellCount> probabilities{};
     double gamma = 0.9;
     double rNull = -1, rNeg = -1, rPos = -1;
 
@@ -77,7 +73,7 @@ struct ReferenceSweep {
             const int column = cell % 10;
             const int neighbours[4] = {row > 0 ? cell - 10 : -1, column < 9 ? cell + 1 : -1,
                                        row < 9 ? cell + 10 : -1, column > 0 ? cell - 1 : -1};
-            const Probabilities& p = probabilities[at];
+            const MoveProbabilities& p = probabilities[at];
             const double weights[4] = {p.pU, p.pR, p.pD, p.pL};
             double s = 0;
             for (int m = 0; m < 4; ++m) {
@@ -117,7 +113,7 @@ struct ReferenceSweep {
     }
 };
 
-constexpr Probabilities kAll = {0.25, 0.25, 0.25, 0.25};
+constexpr MoveProbabilities kAll = {0.25, 0.25, 0.25, 0.25};
 
 // Cells 0 and 1 free, every other cell an obstacle: the sweep evaluates two
 // cells, in that order.
@@ -172,26 +168,7 @@ TEST(EvaluatePolicy, ComputesEveryCellFromTheValuesShownBeforeTheSweep) {
         "T...O.....", ".O..O..T..", "...oO.....", "...t......", "..OOO.....",
         ".....T....", ".........O", "O.........", "....O..O..", "T........T",
     };
-    volatile double one = 1.0;
-    volatile double three = 3.0;
-    const double third = one / three;
-    const std::pair<const char*, Probabilities> codes[] = {
-        {"URDL", kAll},
-        {"RDL", {0, third, third, third}},
-        {"UDL", {third, 0, third, third}},
-        {"URL", {third, third, 0, third}},
-        {"URD", {third, third, third, 0}},
-        {"UR", {0.5, 0.5, 0, 0}},
-        {"UD", {0.5, 0, 0.5, 0}},
-        {"UL", {0.5, 0, 0, 0.5}},
-        {"RD", {0, 0.5, 0.5, 0}},
-        {"RL", {0, 0.5, 0, 0.5}},
-        {"DL", {0, 0, 0.5, 0.5}},
-        {"U", {1, 0, 0, 0}},
-        {"R", {0, 1, 0, 0}},
-        {"D", {0, 0, 1, 0}},
-        {"L", {0, 0, 0, 1}},
-    };
+    const std::vector<DerivedCode>& codes = DerivedPolicyCodes();
     std::mt19937_64 random(77);
     std::uniform_real_distribution<double> spread(-20.0, 20.0);
     for (int round = 0; round < 20; ++round) {
@@ -203,9 +180,9 @@ TEST(EvaluatePolicy, ComputesEveryCellFromTheValuesShownBeforeTheSweep) {
             const char mark = kRows[at / 10][at % 10];
             reference.marks[at] = mark == '.' ? "" : std::string(1, mark);
             reference.values[at] = Rounded15(spread(random));
-            const auto& code = codes[random() % std::size(codes)];
-            reference.probabilities[at] = code.second;
-            board.SetText(CellField::Policy, cell, code.first);
+            const DerivedCode& code = codes[random() % codes.size()];
+            reference.probabilities[at] = code.probabilities;
+            board.SetText(CellField::Policy, cell, code.letters);
         }
         reference.gamma = round == 0 ? 0.9 : Rounded15(spread(random) / 10.0);
         reference.rNull = -1;
@@ -234,18 +211,7 @@ TEST(EvaluatePolicy, ComputesEveryCellFromTheValuesShownBeforeTheSweep) {
 // Cell 11 lies below and right of terminal cells, so no cell before it reads
 // its value: cells 12 and 21 must still see the 10 it shows, not its new -1.
 TEST(EvaluatePolicy, UsesNoNewValueOfTheSameSweep) {
-    MemoryBoard board = BoardWithGrid({
-        ".T........",
-        "T.........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    });
+    MemoryBoard board = BoardWithMarks({{1, "T"}, {10, "T"}});
     InitialiseBoard(board, kComma);
     board.SetText(CellField::Vs, 11, "10");
     EvaluatePolicy(board, kComma);
@@ -324,18 +290,7 @@ TEST(EvaluatePolicy, StopsOnlyWhenTheDeltaShownIsStrictlyBelowTeta) {
 }
 
 TEST(EvaluatePolicy, WritesZeroIntoTerminalCellsAndTheMarkerIntoObstacles) {
-    MemoryBoard board = BoardWithGrid({
-        "T.........",
-        "..O.......",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        ".........T",
-    });
+    MemoryBoard board = BoardWithMarks({{0, "T"}, {12, "O"}, {99, "T"}});
     board.SetText(TextField::Init, "-4");
     InitialiseBoard(board, kComma);
     board.SetText(CellField::Vs, 12, "typed over");
@@ -375,26 +330,15 @@ TEST(EvaluatePolicy, OnAGridWithoutFreeCellsReadsOnlyMarksDeltaAndTeta) {
 }
 
 TEST(EvaluatePolicy, ReadsNothingOfTerminalAndObstacleCellsBeyondTheirMarks) {
-    MemoryBoard texts = BoardWithGrid({
-        "TO........",
-        "O.........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    });
+    MemoryBoard texts = BoardWithMarks({{0, "T"}, {1, "O"}, {10, "O"}});
     InitialiseBoard(texts, kComma);
     RecordingBoard board(texts);
     EvaluatePolicy(board, kComma);
     for (int cell : {0, 1, 10}) {
-        EXPECT_FALSE(board.WasRead(NameOf(CellField::Vs, cell))) << cell;
-        EXPECT_FALSE(board.WasRead(NameOf(CellField::Policy, cell))) << cell;
+        EXPECT_FALSE(board.WasRead(BoxName(CellBox{CellField::Vs, cell}))) << cell;
+        EXPECT_FALSE(board.WasRead(BoxName(CellBox{CellField::Policy, cell}))) << cell;
     }
-    EXPECT_TRUE(board.WasRead(NameOf(CellField::Policy, 11)));
+    EXPECT_TRUE(board.WasRead(BoxName(CellBox{CellField::Policy, 11})));
     for (const std::string& name : board.writes()) {
         EXPECT_TRUE(name == "Delta" || name.starts_with("Vs(")) << name;
     }
@@ -407,7 +351,7 @@ TEST(EvaluatePolicy, CarriesProbabilitiesOverAPolicyTextThatIsNoCode) {
         const char* name;
         std::array<const char*, 4> policies;  // of cells 0..3
         std::array<const char*, 4> marks;
-        std::array<Probabilities, 4> used;
+        std::array<MoveProbabilities, 4> used;
     } cases[] = {
         {"no code before any code",
          {"TERMINALE", "U", "xyz", "urdl"},
@@ -489,18 +433,8 @@ TEST(EvaluatePolicy, FailsAtTheFirstFreeCellWhenGammaOrARewardIsNoNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        MemoryBoard board = BoardWithGrid({
-            "OOOOO.....",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-        });
+        // Cells 0 to 4 are obstacles: cell 5 is the first free cell.
+        MemoryBoard board = BoardWithMarks({{0, "O"}, {1, "O"}, {2, "O"}, {3, "O"}, {4, "O"}});
         InitialiseBoard(board, kComma);
         board.SetText(TextField::Delta, "7");
         board.SetText(c.field, c.text);

@@ -81,37 +81,11 @@ TEST(ImprovePolicy, ChoosesTheEarliestCandidateOfStrictlyGreatestScore) {
     EXPECT_EQ(WinnerAtCentre({"10", "10", "10", "10"}, "0,5", "-2"), "URDL");
 }
 
-struct Candidate {
-    const char* code;
-    std::vector<std::size_t> moves;
-    double weight;
-};
-
 // The winner worked out from the plain terms, candidate by candidate.
 std::string ReferenceWinner(const std::array<double, 4>& plain) {
-    volatile double one = 1.0;
-    volatile double three = 3.0;
-    const double third = one / three;
-    const Candidate candidates[] = {
-        {"URDL", {0, 1, 2, 3}, 0.25},
-        {"URD", {0, 1, 2}, third},
-        {"URL", {0, 1, 3}, third},
-        {"UDL", {0, 2, 3}, third},
-        {"RDL", {1, 2, 3}, third},
-        {"UR", {0, 1}, 0.5},
-        {"UD", {0, 2}, 0.5},
-        {"UL", {0, 3}, 0.5},
-        {"RD", {1, 2}, 0.5},
-        {"RL", {1, 3}, 0.5},
-        {"DL", {2, 3}, 0.5},
-        {"U", {0}, 1},
-        {"R", {1}, 1},
-        {"D", {2}, 1},
-        {"L", {3}, 1},
-    };
     std::string best;
     double bestScore = 0;
-    for (const Candidate& candidate : candidates) {
+    for (const DerivedCode& candidate : DerivedPolicyCodes()) {
         double score = 0;
         for (std::size_t k = 0; k < candidate.moves.size(); ++k) {
             volatile double term = plain[candidate.moves[k]];
@@ -121,7 +95,7 @@ std::string ReferenceWinner(const std::array<double, 4>& plain) {
             score = k == 0 ? static_cast<double>(term) : score + term;
         }
         if (best.empty() || score > bestScore) {
-            best = candidate.code;
+            best = candidate.letters;
             bestScore = score;
         }
     }
@@ -199,7 +173,7 @@ TEST(ImprovePolicy, ReportsStableOnlyWhenNoFreeCellsPolicyTextChanges) {
         EXPECT_EQ(ImprovePolicy(board, kComma), c.stable);
         std::vector<std::string> expectedWrites;
         for (int cell = 0; cell < kCellCount; ++cell) {
-            expectedWrites.push_back(NameOf(CellField::Policy, cell));
+            expectedWrites.push_back(BoxName(CellBox{CellField::Policy, cell}));
         }
         EXPECT_EQ(board.writes(), expectedWrites);
         for (int cell = 0; cell < kCellCount; ++cell) {
@@ -269,18 +243,8 @@ TEST(ImprovePolicy, FailsAtTheFirstFreeCellBeforeWritingAnything) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        MemoryBoard board = BoardWithGrid({
-            "OOOTT.....",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-            "..........",
-        });
+        // Cell 5 is the first free cell.
+        MemoryBoard board = BoardWithMarks({{0, "O"}, {1, "O"}, {2, "O"}, {3, "T"}, {4, "T"}});
         InitialiseBoard(board, kComma);
         board.SetText(c.field, c.text);
         if (c.field == TextField::RinNull) {
