@@ -250,8 +250,8 @@ inline ::testing::AssertionResult IsFailure(const std::optional<CommandFailure>&
     if (failure->box() != box || failure->text() != text || failure->reason() != reason) {
         return ::testing::AssertionFailure()
                << "failed with " << BoxName(failure->box()) << ", text \"" << failure->text()
-               << "\", reason " << FactsOf(failure->reason()).name << "; expected "
-               << BoxName(box) << ", text \"" << text << "\", reason " << FactsOf(reason).name;
+               << "\", reason " << FactsOf(failure->reason()).name << "; expected " << BoxName(box)
+               << ", text \"" << text << "\", reason " << FactsOf(reason).name;
     }
     return ::testing::AssertionSuccess();
 }

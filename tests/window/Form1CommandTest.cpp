@@ -2,19 +2,23 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QtTest>
-#include <functional>
+#include <optional>
 #include <string>
 
-#include "engine/Initialisation.h"
+#include "engine/CommandFailure.h"
+#include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
-#include "engine/PolicyEvaluation.h"
 #include "tests/window/RecordingNotifier.h"
+#include "tests/window/Transitions.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/CommandFlow.h"
+#include "window/FailureReport.h"
 #include "window/Form1.h"
 #include "window/LocaleFormat.h"
 
+using pi::Box;
 using pi::Button;
+using pi::CellBox;
 using pi::CellField;
 using pi::TextField;
 using pi::testing::Control;
@@ -22,12 +26,6 @@ using pi::testing::Flags;
 using pi::testing::FlagsOf;
 using pi::testing::ModalBoxCloser;
 using pi::testing::RecordingNotifier;
-
-// Brings a window's texts to where a command's body gives a known result.
-using Setup = std::function<void(pi::Form1&)>;
-
-Q_DECLARE_METATYPE(pi::testing::Flags)
-Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
@@ -46,38 +44,16 @@ void Click(const pi::Form1& form, const QString& button) {
     QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton);
 }
 
+void Click(const pi::Form1& form, Button button) {
+    QTest::mouseClick(form.ButtonOf(button), Qt::LeftButton);
+}
+
 // What a user does: click into the box, select its text and type over it.
 void TypeInto(const pi::Form1& form, const char* name, const QString& text) {
     auto* box = Control<QLineEdit>(form, name);
     QTest::mouseClick(box, Qt::LeftButton);
     box->selectAll();
     QTest::keyClicks(box, text);
-}
-
-void Initialised(pi::Form1& form) {
-    pi::InitialiseBoard(form, kComma);
-}
-
-// The first sweep changes every value by 1, far from Teta "0,1".
-void SweepGoesOn(pi::Form1& form) {
-    Initialised(form);
-}
-
-void SweepStops(pi::Form1& form) {
-    form.SetText(TextField::Teta, "5");
-    Initialised(form);
-}
-
-// With every value equal, "URDL" stays the best policy everywhere.
-void PolicyStays(pi::Form1& form) {
-    Initialised(form);
-}
-
-// After one sweep, the neighbours of a terminal cell prefer the move into it.
-void PolicyChanges(pi::Form1& form) {
-    form.SetText(CellField::Griglia, 5, "T");
-    Initialised(form);
-    pi::EvaluatePolicy(form, kComma);
 }
 
 }  // namespace
@@ -102,179 +78,84 @@ class Form1CommandTest : public QObject {
     // Each transition of a run, clicked in the window, with its message in a
     // real message box.
     void everyTransitionWithItsMessage_data() {
-        QTest::addColumn<Flags>("from");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<Setup>("setup");
-        QTest::addColumn<Flags>("to");
-        QTest::addColumn<QString>("message");  // empty: none
-        QTest::addColumn<Flags>("whileOpen");
-        using namespace pi::testing;
-        const QString deltaBelowTeta = QString::fromUtf8(pi::kDeltaBelowTetaMessage);
-        const QString policyStable = QString::fromUtf8(pi::kPolicyStableMessage);
-        QTest::newRow("initialise") << kAwaitInitialise << "Inizializza" << Setup([](auto&) {})
-                                    << kAwaitEvaluation << "" << Flags{};
-        QTest::newRow("first sweep goes on")
-            << kAwaitEvaluation << "Evaluation" << Setup(SweepGoesOn) << kEvaluateOrImprove << ""
-            << Flags{};
-        QTest::newRow("first sweep stops") << kAwaitEvaluation << "Evaluation" << Setup(SweepStops)
-                                           << kAwaitImprovement << deltaBelowTeta << kNoButton;
-        QTest::newRow("later sweep goes on")
-            << kEvaluateOrImprove << "Evaluation" << Setup(SweepGoesOn) << kEvaluateOrImprove << ""
-            << Flags{};
-        QTest::newRow("later sweep stops")
-            << kEvaluateOrImprove << "Evaluation" << Setup(SweepStops) << kAwaitImprovement
-            << deltaBelowTeta << kAwaitImprovement;
-        QTest::newRow("early improvement changes")
-            << kEvaluateOrImprove << "Improvement" << Setup(PolicyChanges) << kAwaitEvaluation << ""
-            << Flags{};
-        QTest::newRow("early improvement stable")
-            << kEvaluateOrImprove << "Improvement" << Setup(PolicyStays) << kAwaitInitialise
-            << policyStable << kNoButton;
-        QTest::newRow("improvement changes")
-            << kAwaitImprovement << "Improvement" << Setup(PolicyChanges) << kAwaitEvaluation << ""
-            << Flags{};
-        QTest::newRow("improvement stable")
-            << kAwaitImprovement << "Improvement" << Setup(PolicyStays) << kAwaitInitialise
-            << policyStable << kNoButton;
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(std::size(pi::testing::kTransitions)); ++row) {
+            QTest::newRow(std::string(pi::testing::kTransitions[row].name).c_str()) << row;
+        }
     }
     void everyTransitionWithItsMessage() {
-        QFETCH(Flags, from);
-        QFETCH(QString, button);
-        QFETCH(Setup, setup);
-        QFETCH(Flags, to);
-        QFETCH(QString, message);
-        QFETCH(Flags, whileOpen);
+        QFETCH(int, row);
+        const pi::testing::Transition& transition = pi::testing::kTransitions[row];
         pi::Form1 form(kComma);
         Show(form);
-        setup(form);
-        pi::testing::SetFlags(form, from);
+        transition.prepare(form);
+        pi::testing::SetFlags(form, transition.from);
         const ModalBoxCloser closer(form);
 
-        Click(form, button);
+        Click(form, transition.click);
 
-        QCOMPARE(FlagsOf(form), to);
-        if (message.isEmpty()) {
+        QCOMPARE(FlagsOf(form), transition.to);
+        if (!transition.message) {
             QCOMPARE(closer.shown.size(), std::size_t{0});
             return;
         }
         QCOMPARE(closer.shown.size(), std::size_t{1});
         const ModalBoxCloser::Shown& shown = closer.shown[0];
-        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.text, QString::fromUtf8(*transition.message));
         QCOMPARE(shown.title, QStringLiteral("Policy Iteration"));
         QCOMPARE(shown.icon, QMessageBox::NoIcon);
         QCOMPARE(shown.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(shown.buttonCount, qsizetype{1});
-        QCOMPARE(shown.flagsWhileOpen, whileOpen);
+        QCOMPARE(shown.flagsWhileOpen, transition.flagsWhileOpen);
     }
 
-    // The report names the box, the flags stay, the texts written before the
-    // failure stay, and the box is focused with its text selected, so that
-    // typing replaces it; after that the same click succeeds.
+    // The report is the failure's, the flags stay, the texts are as the
+    // failure leaves them, and the box is focused with its text selected, so
+    // that typing replaces it; after that the same click succeeds.
     void aFailureIsReportedAndItsBoxIsReadyToCorrect_data() {
-        QTest::addColumn<Setup>("setup");
-        QTest::addColumn<Flags>("flags");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("report");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("kept");  // "name=text" of a text that must stay
-        QTest::addColumn<QString>("correction");
-        using namespace pi::testing;
-        QTest::newRow("Init not a number")
-            << Setup([](pi::Form1& form) { form.SetText(TextField::Init, "abc"); })
-            << kAwaitInitialise << "Inizializza"
-            << "Il testo \"abc\" nella casella \u00ABV(s) iniziale\u00BB non \u00E8 un numero."
-            << "Init"
-            << "Vs_0="
-            << "0,5";
-        QTest::newRow("Gamma empty")
-            << Setup([](pi::Form1& form) {
-                   Initialised(form);
-                   form.SetText(TextField::Gamma, "");
-               })
-            << kAwaitEvaluation << "Evaluation"
-            << "La casella \u00ABGamma\u00BB \u00E8 vuota: serve un numero."
-            << "Gamma"
-            << "Delta=0"
-            << "0,9";
-        QTest::newRow("reward out of range") << Setup([](pi::Form1& form) {
-            Initialised(form);
-            form.SetText(TextField::RinNull, "40000");
-        }) << kAwaitEvaluation << "Evaluation"
-                                             << "Il testo \"40000\" nella casella \u00ABRinforzo "
-                                                "Nullo\u00BB, arrotondato all'intero, \u00E8 fuori "
-                                                "dall'intervallo da -32768 a 32767."
-                                             << "RinNull"
-                                             << "Vs_0=0"
-                                             << "-1";
-        QTest::newRow("former obstacle") << Setup([](pi::Form1& form) {
-            form.SetText(CellField::Griglia, 11, "O");
-            Initialised(form);
-            form.SetText(CellField::Griglia, 11, "");
-        }) << kAwaitEvaluation << "Evaluation"
-                                         << "Il testo \"OSTACOLO\" nella casella \u00ABV(s), riga "
-                                            "2, colonna 2\u00BB non \u00E8 un numero."
-                                         << "Vs_11"
-                                         << "Policy_11=OSTACOLO"
-                                         << "0";
-        QTest::newRow("overflow")
-            << Setup([](pi::Form1& form) {
-                   Initialised(form);
-                   form.SetText(CellField::Vs, 0, "1E308");
-                   form.SetText(TextField::Gamma, "10");
-               })
-            << kAwaitEvaluation << "Evaluation"
-            << "Il calcolo per la casella \u00ABV(s), riga 1, colonna 1\u00BB "
-               "ha dato un risultato troppo grande per un numero."
-            << "Vs_0"
-            << "Vs_1=0"
-            << "0";
-        QTest::newRow("improvement stopped midway") << Setup([](pi::Form1& form) {
-            PolicyChanges(form);
-            form.SetText(CellField::Vs, 50, "zz");
-        }) << kEvaluateOrImprove << "Improvement"
-                                                    << "Il testo \"zz\" nella casella \u00ABV(s), "
-                                                       "riga 6, colonna 1\u00BB non \u00E8 un "
-                                                       "numero."
-                                                    << "Vs_50"
-                                                    << "Policy_4=URDL"
-                                                    << "-1";
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(std::size(pi::testing::kFailingClicks)); ++row) {
+            QTest::newRow(std::string(pi::testing::kFailingClicks[row].name).c_str()) << row;
+        }
     }
     void aFailureIsReportedAndItsBoxIsReadyToCorrect() {
-        QFETCH(Setup, setup);
-        QFETCH(Flags, flags);
-        QFETCH(QString, button);
-        QFETCH(QString, report);
-        QFETCH(QString, box);
-        QFETCH(QString, kept);
-        QFETCH(QString, correction);
+        QFETCH(int, row);
+        const pi::testing::FailingClick& failing = pi::testing::kFailingClicks[row];
         RecordingNotifier notifier;
         pi::Form1 form(kComma, notifier);
         notifier.Observe(form);
         Show(form);
-        setup(form);
-        pi::testing::SetFlags(form, flags);
-        auto* failed = Control<QLineEdit>(form, box);
+        failing.prepare(form);
+        pi::testing::SetFlags(form, failing.from);
+        const std::string report =
+            pi::FailureReport(pi::testing::ExpectedFailure(failing, form), kComma);
+        QLineEdit* failed = form.TextBoxOf(failing.box);
         const QString offending = failed->text();
 
-        Click(form, button);
+        Click(form, failing.click);
 
         QCOMPARE(notifier.shown.size(), std::size_t{1});
         QCOMPARE(notifier.shown[0].kind, RecordingNotifier::Kind::Warning);
-        QCOMPARE(QString::fromStdString(notifier.shown[0].text), report);
-        QCOMPARE(FlagsOf(form), flags);
-        const QStringList keptText = kept.split(QLatin1Char('='));
-        QCOMPARE(Control<QLineEdit>(form, keptText[0])->text(), keptText[1]);
-        QCOMPARE(FocusName(), box);
+        QCOMPARE(QString::fromStdString(notifier.shown[0].text), QString::fromStdString(report));
+        QCOMPARE(FlagsOf(form), failing.from);
+        QCOMPARE(form.TextBoxOf(failing.kept)->text(), QString::fromUtf8(failing.keptText));
+        QCOMPARE(FocusName(), failed->objectName());
         QCOMPARE(failed->text(), offending);
         QCOMPARE(failed->selectedText(), offending);
 
+        const QString correction = QString::fromUtf8(failing.correction);
         QTest::keyClicks(failed, correction);
         QCOMPARE(failed->text(), correction);
-        Click(form, button);
-        for (std::size_t i = 1; i < notifier.shown.size(); ++i) {
-            QCOMPARE(notifier.shown[i].kind, RecordingNotifier::Kind::Message);
+        Click(form, failing.click);
+        QVERIFY(notifier.shown.size() <= 2);
+        const bool withMessage = notifier.shown.size() == 2;
+        if (withMessage) {
+            QCOMPARE(notifier.shown[1].kind, RecordingNotifier::Kind::Message);
         }
-        QVERIFY(FlagsOf(form) != flags);
+        const pi::testing::Transition* completed =
+            pi::testing::FindTransition(failing.from, failing.click, withMessage);
+        QVERIFY(completed != nullptr);
+        QCOMPARE(FlagsOf(form), completed->to);
     }
 
     void aFailureIsReportedInAWarningBox() {
@@ -366,7 +247,10 @@ class Form1CommandTest : public QObject {
         QCOMPARE(Text(form, "Vs_0"), QStringLiteral("0"));
     }
 
-    // Whatever a box holds, every click returns and the window goes on.
+    // Whatever a box holds, every click returns. One that fails shows a single
+    // warning, the report of the failure the same click raises on the engine
+    // alone, and leaves the flags as they were; one that completes shows no
+    // warning and sets the flags as the engine alone does.
     void hostileTextsNeverEndTheProgram() {
         const QString hostile[] = {
             "",          " ",        "NaN",     "inf",          "-",
@@ -374,27 +258,78 @@ class Form1CommandTest : public QObject {
             "1,2,3",     "1..2",     "\u2212",  "\uFF11\uFF12", "OSTACOLO",
             "TERMINALE", "urdl",     "URDL ",   "\t1\t",        "e5",
             "+",         "-0",       "32767,5", "-32768,5",     QString(5000, QLatin1Char('9'))};
-        const char* boxes[] = {"Init",      "Gamma",     "Teta",      "Delta", "RinNull",
-                               "RinPos",    "RinNeg",    "Vs_0",      "Vs_55", "Policy_0",
-                               "Policy_55", "Griglia_1", "Griglia_55"};
+        const Box boxes[] = {TextField::Init,
+                             TextField::Gamma,
+                             TextField::Teta,
+                             TextField::Delta,
+                             TextField::RinNull,
+                             TextField::RinPos,
+                             TextField::RinNeg,
+                             CellBox{CellField::Vs, 0},
+                             CellBox{CellField::Vs, 55},
+                             CellBox{CellField::Policy, 0},
+                             CellBox{CellField::Policy, 55},
+                             CellBox{CellField::Griglia, 1},
+                             CellBox{CellField::Griglia, 55}};
+        int failures = 0;
         for (const QString& text : hostile) {
             RecordingNotifier notifier;
             pi::Form1 form(kComma, notifier);
-            form.SetText(CellField::Griglia, 44, "T");
-            form.SetText(CellField::Griglia, 45, "O");
-            Initialised(form);
-            for (const char* box : boxes) {
-                Control<QLineEdit>(form, box)->setText(text);
+            notifier.Observe(form);
+            pi::MemoryBoard engine;
+            RecordingNotifier engineNotifier;
+            for (pi::Board* board :
+                 {static_cast<pi::Board*>(&form), static_cast<pi::Board*>(&engine)}) {
+                board->SetText(CellField::Griglia, 44, "T");
+                board->SetText(CellField::Griglia, 45, "O");
+                pi::testing::boards::Initialised(*board);
+            }
+            for (const Box& box : boxes) {
+                form.TextBoxOf(box)->setText(text);
+                pi::testing::SetTextOf(engine, box, pi::testing::TextOf(form, box));
             }
             for (const Flags& flags : {pi::testing::kAwaitInitialise, Flags{false, true, true}}) {
                 for (int round = 0; round < 3; ++round) {
                     pi::testing::SetFlags(form, flags);
-                    for (const char* button : {"Evaluation", "Improvement", "Inizializza"}) {
-                        Control<QPushButton>(form, button)->click();
+                    pi::testing::SetFlags(engine, flags);
+                    for (const Button button :
+                         {Button::Evaluation, Button::Improvement, Button::Inizializza}) {
+                        const Flags before = FlagsOf(form);
+                        const bool enabled = form.IsEnabled(button);
+                        const std::size_t shownBefore = notifier.shown.size();
+                        std::optional<pi::CommandFailure> failure;
+                        if (enabled) {
+                            try {
+                                pi::testing::RunClick(button, engine, kComma, engineNotifier);
+                            } catch (const pi::CommandFailure& thrown) {
+                                failure = thrown;
+                            }
+                        }
+
+                        form.ButtonOf(button)->click();
+
+                        const QByteArray step =
+                            Quote(text) + " in " + QByteArray(pi::FactsOf(button).name.data());
+                        if (failure) {
+                            ++failures;
+                            QVERIFY2(notifier.shown.size() == shownBefore + 1, step);
+                            QVERIFY2(notifier.shown.back().kind == RecordingNotifier::Kind::Warning,
+                                     step);
+                            QCOMPARE(QString::fromStdString(notifier.shown.back().text),
+                                     QString::fromStdString(pi::FailureReport(*failure, kComma)));
+                            QVERIFY2(FlagsOf(form) == before, step);
+                        } else {
+                            for (std::size_t i = shownBefore; i < notifier.shown.size(); ++i) {
+                                QVERIFY2(notifier.shown[i].kind == RecordingNotifier::Kind::Message,
+                                         step);
+                            }
+                            QVERIFY2(FlagsOf(form) == FlagsOf(engine), step);
+                        }
                     }
                 }
             }
         }
+        QVERIFY(failures > 0);
     }
 
     void numbersUseTheLocalesSeparatorAndMinus_data() {
@@ -436,6 +371,9 @@ class Form1CommandTest : public QObject {
     }
 
   private:
+    static QByteArray Quote(const QString& text) {
+        return "\"" + text.left(20).toUtf8() + (text.size() > 20 ? "...\"" : "\"");
+    }
     static void Show(pi::Form1& form) {
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));

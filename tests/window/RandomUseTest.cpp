@@ -31,6 +31,7 @@
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
 #include "tests/window/RecordingNotifier.h"
+#include "tests/window/Transitions.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/CommandFlow.h"
 #include "window/DisplayName.h"
@@ -71,21 +72,16 @@ constexpr int kStepDivisor = kUnderSanitizer ? 3 : 1;
 
 // --- Boxes -------------------------------------------------------------------
 
-constexpr std::array<TextField, 7> kTextFields = {
-    TextField::Init,    TextField::Gamma,  TextField::Teta,  TextField::Delta,
-    TextField::RinNull, TextField::RinPos, TextField::RinNeg};
-constexpr std::array<CellField, 3> kCellFields = {CellField::Griglia, CellField::Vs,
-                                                  CellField::Policy};
-constexpr std::array<Button, 3> kButtons = {Button::Inizializza, Button::Evaluation,
-                                            Button::Improvement};
-
 // The 307 text boxes: the seven single ones, then the three arrays.
 const std::vector<Box>& AllBoxes() {
     static const std::vector<Box> boxes = [] {
-        std::vector<Box> all(kTextFields.begin(), kTextFields.end());
-        for (CellField field : kCellFields) {
+        std::vector<Box> all;
+        for (const pi::TextFieldFacts& facts : pi::kTextFields) {
+            all.emplace_back(facts.field);
+        }
+        for (const pi::CellFieldFacts& facts : pi::kCellFields) {
             for (int cell = 0; cell < pi::kCellCount; ++cell) {
-                all.emplace_back(CellBox{field, cell});
+                all.emplace_back(CellBox{facts.field, cell});
             }
         }
         return all;
@@ -94,37 +90,12 @@ const std::vector<Box>& AllBoxes() {
 }
 
 std::size_t SlotOf(CellField field, int cell) {
-    return kTextFields.size() + static_cast<std::size_t>(field) * pi::kCellCount +
+    return pi::kTextFieldCount + pi::IndexOf(field) * pi::kCellCount +
            static_cast<std::size_t>(cell);
 }
 
-std::string TextOf(const pi::Board& board, const Box& box) {
-    if (const auto* field = std::get_if<TextField>(&box)) {
-        return board.GetText(*field);
-    }
-    const auto& cell = std::get<CellBox>(box);
-    return board.GetText(cell.field, cell.cell);
-}
-
-void SetTextOf(pi::Board& board, const Box& box, const std::string& text) {
-    if (const auto* field = std::get_if<TextField>(&box)) {
-        board.SetText(*field, text);
-        return;
-    }
-    const auto& cell = std::get<CellBox>(box);
-    board.SetText(cell.field, cell.cell, text);
-}
-
-const char* ButtonName(Button button) {
-    switch (button) {
-        case Button::Inizializza:
-            return "Inizializza";
-        case Button::Evaluation:
-            return "Evaluation";
-        case Button::Improvement:
-            return "Improvement";
-    }
-    return "?";
+std::string ButtonName(Button button) {
+    return std::string(pi::FactsOf(button).name);
 }
 
 // Whether a command may write the box; marks are those before the command.
@@ -206,14 +177,21 @@ std::string Describe(const Flags& flags) {
     if (flags == kAwaitImprovement) {
         return "AwaitImprovement";
     }
-    return std::string("flags {") + (flags[0] ? "1" : "0") + (flags[1] ? "1" : "0") +
-           (flags[2] ? "1" : "0") + "}";
+    std::string text = "flags {";
+    for (const bool enabled : flags) {
+        text += enabled ? "1" : "0";
+    }
+    return text + "}";
 }
 
+// The states a run passes through: those a transition starts from.
 bool IsReachable(const Flags& flags) {
-    using namespace pi::testing;
-    return flags == kAwaitInitialise || flags == kAwaitEvaluation || flags == kEvaluateOrImprove ||
-           flags == kAwaitImprovement;
+    for (const pi::testing::Transition& transition : pi::testing::kTransitions) {
+        if (transition.from == flags) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // --- Random texts ------------------------------------------------------------
@@ -645,7 +623,7 @@ class Session {
     Box RandomBox() {
         const std::size_t roll = random_.Below(100);
         if (roll < 25) {
-            return random_.Pick(kTextFields);
+            return random_.Pick(pi::kTextFields).field;
         }
         const CellField field = roll < 60   ? CellField::Griglia
                                 : roll < 80 ? CellField::Vs
@@ -655,15 +633,15 @@ class Session {
 
     Button PickButton() {
         std::vector<Button> enabled;
-        for (Button button : kButtons) {
-            if (form_->IsEnabled(button)) {
-                enabled.push_back(button);
+        for (const pi::ButtonFacts& facts : pi::kButtons) {
+            if (form_->IsEnabled(facts.button)) {
+                enabled.push_back(facts.button);
             }
         }
         if (!enabled.empty() && random_.Percent(85)) {
             return random_.Pick(enabled);
         }
-        return random_.Pick(kButtons);
+        return random_.Pick(pi::kButtons).button;
     }
 
     void Remember(std::string step) {
@@ -770,7 +748,7 @@ class Session {
             return problem;
         }
         // The engine alone sees the same text: the window's is what was typed.
-        SetTextOf(mirror_, box, TextOf(*form_, box));
+        pi::testing::SetTextOf(mirror_, box, pi::testing::TextOf(*form_, box));
         return std::nullopt;
     }
 
@@ -784,7 +762,8 @@ class Session {
         auto* button = qobject_cast<QPushButton*>(focus);
         const std::size_t roll = random_.Below(100);
         if (roll < 12 && button != nullptr) {
-            for (Button b : kButtons) {
+            for (const pi::ButtonFacts& facts : pi::kButtons) {
+                const Button b = facts.button;
                 if (form_->ButtonOf(b) == button) {
                     return CommandStep(b, std::string("Space on ") + ButtonName(b),
                                        [button] { QTest::keyClick(button, Qt::Key_Space); });
@@ -853,17 +832,7 @@ class Session {
         std::optional<pi::CommandFailure> mirrorFailure;
         const std::size_t mirrorShownBefore = mirrorNotifier_.shown.size();
         try {
-            switch (button) {
-                case Button::Inizializza:
-                    pi::RunInitialiseCommand(mirror_, format_);
-                    break;
-                case Button::Evaluation:
-                    pi::RunEvaluationCommand(mirror_, format_, mirrorNotifier_);
-                    break;
-                case Button::Improvement:
-                    pi::RunImprovementCommand(mirror_, format_, mirrorNotifier_);
-                    break;
-            }
+            pi::testing::RunClick(button, mirror_, format_, mirrorNotifier_);
         } catch (const pi::CommandFailure& failure) {
             mirrorFailure = failure;
         }
@@ -940,10 +909,7 @@ class Session {
             return std::nullopt;
         }
 
-        // Completed: the transitions of a run, with their messages.
-        using namespace pi::testing;
-        const std::string deltaBelowTeta(pi::kDeltaBelowTetaMessage);
-        const std::string policyStable(pi::kPolicyStableMessage);
+        // Completed: a transition of a run, with its message.
         const std::string shownText =
             shown.empty() ? std::string("nothing")
                           : Quote(shown[0].text, kReportLength) + " with the buttons in " +
@@ -951,30 +917,14 @@ class Session {
         const std::string outcome = command + " in " + Describe(from) + " went to " + Describe(to) +
                                     " and showed " + shownText;
         tally_.messages += static_cast<int>(shown.size());
-        switch (button) {
-            case Button::Inizializza:
-                if (!shown.empty() || to != kAwaitEvaluation) {
-                    return outcome;
-                }
-                break;
-            case Button::Evaluation:
-                if (shown.empty() ? to != kEvaluateOrImprove
-                                  : shown.size() != 1 || shown[0].text != deltaBelowTeta ||
-                                        to != kAwaitImprovement ||
-                                        shown[0].flagsWhileOpen != Flags{false, false, from[2]}) {
-                    return outcome;
-                }
-                break;
-            case Button::Improvement:
-                if (shown.empty()
-                        ? to != kAwaitEvaluation
-                        : shown.size() != 1 || shown[0].text != policyStable ||
-                              to != kAwaitInitialise || shown[0].flagsWhileOpen != kNoButton) {
-                    return outcome;
-                }
-                tally_.stable += shown.empty() ? 0 : 1;
-                break;
+        const pi::testing::Transition* transition =
+            pi::testing::FindTransition(from, button, !shown.empty());
+        if (transition == nullptr || shown.size() > 1 || to != transition->to ||
+            (transition->message && (shown[0].text != *transition->message ||
+                                     shown[0].flagsWhileOpen != transition->flagsWhileOpen))) {
+            return outcome;
         }
+        tally_.stable += button == Button::Improvement && !shown.empty() ? 1 : 0;
         return std::nullopt;
     }
 
@@ -1011,8 +961,8 @@ class Session {
             }
         }
         for (const Box& box : AllBoxes()) {
-            const std::string window = TextOf(*form_, box);
-            const std::string engine = TextOf(mirror_, box);
+            const std::string window = pi::testing::TextOf(*form_, box);
+            const std::string engine = pi::testing::TextOf(mirror_, box);
             if (window != engine) {
                 return pi::BoxName(box) + " reads " + Quote(window) + " in the window and " +
                        Quote(engine) + " on the engine alone";

@@ -10,18 +10,22 @@
 
 namespace pi::testing {
 
-// The three flags, Inizializza, Evaluation, Improvement.
-using Flags = std::array<bool, 3>;
+// The enabled flag of each button, in the order of kButtons: Inizializza,
+// Evaluation, Improvement.
+using Flags = std::array<bool, kButtonCount>;
 
 inline Flags FlagsOf(const Board& board) {
-    return {board.IsEnabled(Button::Inizializza), board.IsEnabled(Button::Evaluation),
-            board.IsEnabled(Button::Improvement)};
+    Flags flags{};
+    for (const ButtonFacts& facts : kButtons) {
+        flags[IndexOf(facts.button)] = board.IsEnabled(facts.button);
+    }
+    return flags;
 }
 
 inline void SetFlags(Board& board, const Flags& flags) {
-    board.SetEnabled(Button::Inizializza, flags[0]);
-    board.SetEnabled(Button::Evaluation, flags[1]);
-    board.SetEnabled(Button::Improvement, flags[2]);
+    for (const ButtonFacts& facts : kButtons) {
+        board.SetEnabled(facts.button, flags[IndexOf(facts.button)]);
+    }
 }
 
 // The four states a run passes through.
