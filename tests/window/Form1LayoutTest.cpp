@@ -9,86 +9,81 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 #include <limits>
-#include <map>
-#include <span>
+#include <vector>
 
+#include "engine/BoardFields.h"
+#include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
 #include "tests/window/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
+#include "window/WindowLayout.h"
 
-using pi::Button;
+using pi::CellBox;
 using pi::CellField;
 using pi::TextField;
 using pi::testing::CellName;
 using pi::testing::Control;
+namespace layout = pi::layout;
 
 namespace {
 
-// Twips to device-independent pixels.
-QRect Pixels(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-struct ArrayRow {
-    const char* name;
-    int left;
-    int columnStep;
-    int top;
-    int width;
+QRect Pixels(const layout::Rect& rect) {
+    constexpr int k = layout::kTwipsPerPixel;
+    return {rect.left / k, rect.top / k, rect.width / k, rect.height / k};
+}
+
+enum class Kind { TextBox, Button, Frame, Label };
+
+// A control as the layout places it.
+struct Placed {
+    QString name;
+    Kind kind;
+    layout::Rect rect;
 };
 
-// Rows are 360 twips apart and every box is 285 high.
-constexpr ArrayRow kArrays[] = {
-    {"Griglia", 360, 360, 480, 255},
-    {"Policy", 4680, 720, 480, 615},
-    {"Vs", 360, 1080, 4800, 975},
-};
+// Every control of the layout: frames, labels, the cell arrays, the single
+// boxes and the buttons.
+std::vector<Placed> AllPlaced() {
+    std::vector<Placed> all;
+    for (const auto& frame : layout::kFrames) {
+        all.push_back({ToQString(frame.name), Kind::Frame, frame.rect});
+    }
+    for (const auto& label : layout::kLabels) {
+        all.push_back({ToQString(label.name), Kind::Label, label.rect});
+    }
+    for (const auto& array : layout::kCellArrays) {
+        for (int cell = 0; cell < pi::kCellCount; ++cell) {
+            all.push_back({CellName(pi::FactsOf(array.field).name, cell), Kind::TextBox,
+                           array.CellRect(cell)});
+        }
+    }
+    for (const auto& box : layout::kTextBoxes) {
+        all.push_back({ToQString(pi::FactsOf(box.field).name), Kind::TextBox, box.rect});
+    }
+    for (const auto& button : layout::kButtons) {
+        all.push_back({ToQString(pi::FactsOf(button.button).name), Kind::Button, button.rect});
+    }
+    return all;
+}
 
-struct Single {
-    const char* name;
-    const char* startText;
-    QRect rect;
-};
-
-const Single kSingles[] = {
-    {"Delta", "", Pixels(12960, 2280, 1215, 285)},
-    {"Init", "0", Pixels(13080, 5280, 375, 285)},
-    {"Gamma", "0,9", Pixels(13080, 5640, 375, 285)},
-    {"Teta", "0,1", Pixels(13080, 6000, 375, 285)},
-    {"RinNeg", "-1,0", Pixels(13080, 6720, 375, 285)},
-    {"RinNull", "-1,0", Pixels(13080, 7080, 375, 285)},
-    {"RinPos", "-1,0", Pixels(13080, 7440, 375, 285)},
-};
-
-struct Captioned {
-    const char* name;
-    const char* caption;
-    Qt::Alignment alignment;  // labels only
-    QRect rect;
-};
-
-const Captioned kFrames[] = {
-    {"Frame1", "Griglia", {}, Pixels(120, 120, 3975, 4095)},
-    {"Frame3", "Policy", {}, Pixels(4440, 120, 7575, 4095)},
-    {"Frame2", "V(s)", {}, Pixels(120, 4440, 11175, 4095)},
-};
-
-const Captioned kLabels[] = {
-    {"Label7", "Delta", Qt::AlignRight, Pixels(12240, 2280, 615, 255)},
-    {"Label8", "V(s) iniziale", Qt::AlignLeft, Pixels(12240, 5280, 855, 255)},
-    {"Label2", "Gamma", Qt::AlignRight, Pixels(12360, 5640, 615, 255)},
-    {"Label3", "Teta", Qt::AlignRight, Pixels(12360, 6000, 615, 255)},
-    {"Label4", "Rinforzo Negativo", Qt::AlignRight, Pixels(11640, 6720, 1335, 255)},
-    {"Label5", "Rinforzo Nullo", Qt::AlignRight, Pixels(11640, 7080, 1335, 255)},
-    {"Label6", "Rinforzo Positivo", Qt::AlignRight, Pixels(11640, 7440, 1335, 255)},
-};
-
-const Captioned kButtons[] = {
-    {"Inizializza", "Inizializza Sistema", {}, Pixels(12360, 1200, 1815, 375)},
-    {"Evaluation", "Policy Evaluation", {}, Pixels(12360, 1800, 1815, 375)},
-    {"Improvement", "Policy Improvement", {}, Pixels(12360, 2760, 1815, 375)},
-};
+bool IsOfKind(QWidget* control, Kind kind) {
+    switch (kind) {
+        case Kind::TextBox:
+            return qobject_cast<QLineEdit*>(control) != nullptr;
+        case Kind::Button:
+            return qobject_cast<QPushButton*>(control) != nullptr;
+        case Kind::Frame:
+            return qobject_cast<QGroupBox*>(control) != nullptr;
+        case Kind::Label:
+            return qobject_cast<QLabel*>(control) != nullptr;
+    }
+    return false;
+}
 
 QList<QLineEdit*> AllTextBoxes(const QWidget& form) {
     return form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
@@ -119,83 +114,140 @@ class Form1LayoutTest : public QObject {
 
     void windowHasItsCaptionAndClientArea() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Policy Iteration"));
-        QCOMPARE(form_->size(), QSize(960, 579));
+        QCOMPARE(form_->size(), QSize(layout::kClientWidth / layout::kTwipsPerPixel,
+                                      layout::kClientHeight / layout::kTwipsPerPixel));
     }
 
-    void everyControlIsADirectChildAtItsRectangle_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
-        for (const ArrayRow& array : kArrays) {
-            for (int cell = 0; cell < 100; ++cell) {
-                const QString name = CellName(array.name, cell);
-                QTest::newRow(qPrintable(name))
-                    << name
-                    << Pixels(array.left + array.columnStep * (cell % 10),
-                              array.top + 360 * (cell / 10), array.width, 285);
-            }
-        }
-        for (const Single& single : kSingles) {
-            QTest::newRow(single.name) << QString::fromLatin1(single.name) << single.rect;
-        }
-        for (const auto table :
-             {std::span<const Captioned>(kFrames), std::span<const Captioned>(kLabels),
-              std::span<const Captioned>(kButtons)}) {
-            for (const Captioned& control : table) {
-                QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.rect;
-            }
+    // Twips convert to pixels without rounding: every position and size,
+    // and the window's client area, is a whole number of pixels.
+    void theLayoutIsInWholePixels() {
+        constexpr int k = layout::kTwipsPerPixel;
+        QCOMPARE(layout::kClientWidth % k, 0);
+        QCOMPARE(layout::kClientHeight % k, 0);
+        for (const Placed& placed : AllPlaced()) {
+            const layout::Rect& r = placed.rect;
+            QVERIFY2(r.left % k == 0 && r.top % k == 0 && r.width % k == 0 && r.height % k == 0,
+                     qPrintable(placed.name));
         }
     }
-    void everyControlIsADirectChildAtItsRectangle() {
+
+    // Form1 creates each control of the layout, of its kind and where the
+    // layout puts it.
+    void everyControlIsADirectChildAtItsPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QRect>("rect");
+        for (const Placed& placed : AllPlaced()) {
+            QTest::newRow(qPrintable(placed.name))
+                << placed.name << static_cast<int>(placed.kind) << Pixels(placed.rect);
+        }
+    }
+    void everyControlIsADirectChildAtItsPlace() {
         QFETCH(QString, name);
+        QFETCH(int, kind);
         QFETCH(QRect, rect);
         QWidget* control = Control(*form_, name);
         QVERIFY2(control != nullptr, qPrintable(name));
+        QVERIFY(IsOfKind(control, static_cast<Kind>(kind)));
         QCOMPARE(control->geometry(), rect);
     }
 
     void windowHoldsTheControlsAndNothingElse() {
-        QCOMPARE(form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 320);
-        QCOMPARE(AllTextBoxes(*form_).size(), 307);
-        QCOMPARE(form_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size(), 3);
-        QCOMPARE(form_->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly).size(), 3);
-        QCOMPARE(form_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 7);
+        QSet<QString> placed;
+        for (const Placed& control : AllPlaced()) {
+            placed.insert(control.name);
+        }
+        QSet<QString> children;
+        const auto all = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* child : all) {
+            children.insert(child->objectName());
+        }
+        QCOMPARE(all.size(), placed.size());
+        QCOMPARE(children, placed);
+    }
+
+    void everyControlLiesInsideTheWindow() {
+        for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(form_->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+        }
+    }
+
+    void noTwoBoxesOrButtonsOverlap() {
+        QList<QWidget*> controls;
+        for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control)) {
+                controls.append(control);
+            }
+        }
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + QStringLiteral(" and ") +
+                                    controls[j]->objectName()));
+            }
+        }
+    }
+
+    // Each array's boxes lie inside the frame that shows the array, below
+    // the frame's title.
+    void everyCellBoxLiesInsideItsFrame() {
+        for (const auto& place : layout::kFrames) {
+            const auto* frame = Control<QGroupBox>(*form_, ToQString(place.name));
+            QVERIFY(frame != nullptr);
+            const QRect inside = frame->contentsRect().translated(frame->pos());
+            for (int cell = 0; cell < pi::kCellCount; ++cell) {
+                const QWidget* box = form_->TextBoxOf(CellBox{place.shows, cell});
+                QVERIFY2(inside.contains(box->geometry()), qPrintable(box->objectName()));
+            }
+        }
+    }
+
+    // A label stands on the row of the box it names, starting left of it.
+    void everyLabelStandsLeftOfTheBoxItNames() {
+        for (const auto& place : layout::kLabels) {
+            const QRect label = Control(*form_, ToQString(place.name))->geometry();
+            const QRect box = form_->TextBoxOf(place.names)->geometry();
+            QVERIFY2(label.left() < box.left(), place.name.data());
+            QVERIFY2(label.center().x() < box.left(), place.name.data());
+            QVERIFY2(label.center().y() >= box.top() && label.center().y() <= box.bottom(),
+                     place.name.data());
+        }
     }
 
     void framesAndLabelsShowTheirCaptionsAndTakeNoFocus() {
-        for (const Captioned& frame : kFrames) {
-            auto* box = Control<QGroupBox>(*form_, frame.name);
-            QVERIFY2(box != nullptr, frame.name);
-            QCOMPARE(box->title(), QString::fromUtf8(frame.caption));
+        for (const auto& place : layout::kFrames) {
+            auto* box = Control<QGroupBox>(*form_, ToQString(place.name));
+            QVERIFY2(box != nullptr, place.name.data());
+            QCOMPARE(box->title(), ToQString(pi::FactsOf(place.shows).caption));
             QVERIFY(!box->isCheckable());
             QCOMPARE(box->focusPolicy(), Qt::NoFocus);
         }
-        for (const Captioned& place : kLabels) {
-            auto* label = Control<QLabel>(*form_, place.name);
-            QVERIFY2(label != nullptr, place.name);
-            QCOMPARE(label->text(), QString::fromUtf8(place.caption));
-            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, place.alignment);
+        for (const auto& place : layout::kLabels) {
+            auto* label = Control<QLabel>(*form_, ToQString(place.name));
+            QVERIFY2(label != nullptr, place.name.data());
+            QCOMPARE(label->text(), ToQString(pi::FactsOf(place.names).caption));
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+                     place.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
             QCOMPARE(label->frameShape(), QFrame::NoFrame);
         }
     }
 
     void buttonsHaveTheirCaptionsAndNoDefaultOrAccessKey() {
-        for (const Captioned& place : kButtons) {
-            auto* button = Control<QPushButton>(*form_, place.name);
-            QVERIFY2(button != nullptr, place.name);
-            QCOMPARE(button->text(), QString::fromUtf8(place.caption));
+        for (const pi::ButtonFacts& facts : pi::kButtons) {
+            const QPushButton* button = form_->ButtonOf(facts.button);
+            QCOMPARE(button->text(), ToQString(facts.caption));
             QVERIFY(!button->text().contains(QLatin1Char('&')));
             QVERIFY(button->shortcut().isEmpty());
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
             QVERIFY(button->icon().isNull());
         }
-        QCOMPARE(Control<QPushButton>(*form_, "Inizializza")->isEnabled(), true);
-        QCOMPARE(Control<QPushButton>(*form_, "Evaluation")->isEnabled(), false);
-        QCOMPARE(Control<QPushButton>(*form_, "Improvement")->isEnabled(), false);
     }
 
-    // The start texts are the same in every locale's format.
+    // The window opens with the texts and flags of a new board, in every
+    // locale's format.
     void boxesShowTheStartTexts_data() {
         QTest::addColumn<QString>("decimalSeparator");
         QTest::addColumn<QString>("minusSign");
@@ -210,18 +262,19 @@ class Form1LayoutTest : public QObject {
         QFETCH(QString, minusSign);
         pi::testing::RecordingNotifier notifier;
         const pi::Form1 form({decimalSeparator.toStdString(), minusSign.toStdString()}, notifier);
+        const pi::MemoryBoard fresh;
 
-        std::map<QString, QString> expected;
-        for (const Single& single : kSingles) {
-            expected[QString::fromLatin1(single.name)] = QString::fromLatin1(single.startText);
+        for (const pi::TextFieldFacts& facts : pi::kTextFields) {
+            QCOMPARE(form.TextBoxOf(facts.field)->text(),
+                     QString::fromStdString(fresh.GetText(facts.field)));
         }
-        for (QLineEdit* box : AllTextBoxes(form)) {
-            const auto single = expected.find(box->objectName());
-            QCOMPARE(box->text(), single != expected.end() ? single->second : QString());
+        for (const pi::CellFieldFacts& facts : pi::kCellFields) {
+            for (int cell = 0; cell < pi::kCellCount; ++cell) {
+                QCOMPARE(form.TextBoxOf(CellBox{facts.field, cell})->text(),
+                         QString::fromStdString(fresh.GetText(facts.field, cell)));
+            }
         }
-        QCOMPARE(form.GetText(TextField::Gamma), std::string("0,9"));
-        QCOMPARE(form.GetText(TextField::RinPos), std::string("-1,0"));
-        QCOMPARE(form.GetText(CellField::Vs, 0), std::string());
+        QCOMPARE(pi::testing::FlagsOf(form), pi::testing::FlagsOf(fresh));
     }
 
     void textBoxesAreOrdinaryEditableBoxes() {
@@ -260,17 +313,18 @@ class Form1LayoutTest : public QObject {
         QCOMPARE(form_->GetText(CellField::Vs, 7), std::string("-0,333333333333333"));
     }
 
+    // Where a box or button overlaps a frame or label, the box or button is
+    // on top: at its corners and its centre it is the control found.
     void boxesAndButtonsLieAboveFramesAndLabels() {
         for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control)) {
-                const QPoint corner = control->geometry().topLeft();
-                QCOMPARE(form_->childAt(corner)->objectName(), control->objectName());
+                const QRect rect = control->geometry();
+                for (const QPoint point : {rect.topLeft(), rect.topRight(), rect.bottomLeft(),
+                                           rect.bottomRight(), rect.center()}) {
+                    QCOMPARE(form_->childAt(point)->objectName(), control->objectName());
+                }
             }
         }
-        // Label8 reaches one pixel into Init.
-        QWidget* init = Control(*form_, "Init");
-        QVERIFY(Control(*form_, "Label8")->geometry().contains(init->geometry().topLeft()));
-        QCOMPARE(form_->childAt(init->geometry().topLeft() + QPoint(0, 5)), init);
     }
 
     void noControlMovesWhenTheWindowIsResized() {
@@ -342,24 +396,26 @@ class Form1LayoutTest : public QObject {
         QVERIFY(metrics.horizontalAdvance(QStringLiteral("URDL")) <=
                 TextRoom(*Control<QLineEdit>(*form_, "Policy_0")));
 
-        for (const Captioned& place : kLabels) {
-            auto* label = Control<QLabel>(*form_, place.name);
+        for (const auto& place : layout::kLabels) {
+            auto* label = Control<QLabel>(*form_, ToQString(place.name));
             const QRect visible = (QRegion(label->geometry()) - boxes).boundingRect();
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= visible.width(), place.name);
-            QVERIFY2(metrics.height() <= visible.height(), place.name);
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= visible.width(),
+                     place.name.data());
+            QVERIFY2(metrics.height() <= visible.height(), place.name.data());
         }
-        for (const Captioned& place : kButtons) {
-            auto* button = Control<QPushButton>(*form_, place.name);
+        for (const pi::ButtonFacts& facts : pi::kButtons) {
+            QPushButton* button = form_->ButtonOf(facts.button);
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
             const QRect contents =
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            QVERIFY2(metrics.horizontalAdvance(button->text()) <= contents.width(), place.name);
+            QVERIFY2(metrics.horizontalAdvance(button->text()) <= contents.width(),
+                     facts.name.data());
         }
-        for (const Captioned& place : kFrames) {
-            auto* frame = Control<QGroupBox>(*form_, place.name);
-            QVERIFY2(metrics.horizontalAdvance(frame->title()) < frame->width(), place.name);
+        for (const auto& place : layout::kFrames) {
+            auto* frame = Control<QGroupBox>(*form_, ToQString(place.name));
+            QVERIFY2(metrics.horizontalAdvance(frame->title()) < frame->width(), place.name.data());
         }
     }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <string_view>
 #include <vector>
 
 #include "engine/Board.h"
@@ -21,8 +22,10 @@ T* Control(const QWidget& window, const QString& name) {
     return window.findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
-inline QString CellName(const char* array, int cell) {
-    return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(cell);
+// The object name of element `cell` of an array: "Vs_42".
+inline QString CellName(std::string_view array, int cell) {
+    return QString::fromLatin1(array.data(), static_cast<qsizetype>(array.size())) +
+           QLatin1Char('_') + QString::number(cell);
 }
 
 // Closes every modal message box as soon as it opens, with its OK button, and
