@@ -78,10 +78,7 @@ class Form1CommandTest : public QObject {
     // Each transition of a run, clicked in the window, with its message in a
     // real message box.
     void everyTransitionWithItsMessage_data() {
-        QTest::addColumn<int>("row");
-        for (int row = 0; row < static_cast<int>(std::size(pi::testing::kTransitions)); ++row) {
-            QTest::newRow(std::string(pi::testing::kTransitions[row].name).c_str()) << row;
-        }
+        pi::testing::AddRowPerEntry(pi::testing::kTransitions);
     }
     void everyTransitionWithItsMessage() {
         QFETCH(int, row);
@@ -113,10 +110,7 @@ class Form1CommandTest : public QObject {
     // failure leaves them, and the box is focused with its text selected, so
     // that typing replaces it; after that the same click succeeds.
     void aFailureIsReportedAndItsBoxIsReadyToCorrect_data() {
-        QTest::addColumn<int>("row");
-        for (int row = 0; row < static_cast<int>(std::size(pi::testing::kFailingClicks)); ++row) {
-            QTest::newRow(std::string(pi::testing::kFailingClicks[row].name).c_str()) << row;
-        }
+        pi::testing::AddRowPerEntry(pi::testing::kFailingClicks);
     }
     void aFailureIsReportedAndItsBoxIsReadyToCorrect() {
         QFETCH(int, row);

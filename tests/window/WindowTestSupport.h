@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +29,16 @@ T* Control(const QWidget& window, const QString& name) {
 inline QString CellName(std::string_view array, int cell) {
     return QString::fromLatin1(array.data(), static_cast<qsizetype>(array.size())) +
            QLatin1Char('_') + QString::number(cell);
+}
+
+// One Qt Test row per entry of a table, named by the entry's name, with the
+// entry's index in the column "row".
+template <typename Entry, std::size_t N>
+void AddRowPerEntry(const Entry (&table)[N]) {
+    QTest::addColumn<int>("row");
+    for (std::size_t k = 0; k < N; ++k) {
+        QTest::newRow(std::string(table[k].name).c_str()) << static_cast<int>(k);
+    }
 }
 
 // Closes every modal message box as soon as it opens, with its OK button, and
