@@ -30,6 +30,7 @@
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
+#include "engine/PolicyCode.h"
 #include "tests/window/RecordingNotifier.h"
 #include "tests/window/Transitions.h"
 #include "tests/window/WindowTestSupport.h"
@@ -275,8 +276,13 @@ QString Mark(Random& random) {
 }
 
 QString PolicyText(Random& random) {
-    static const QStringList codes = {"URDL", "RDL", "UDL", "URL", "URD", "UR", "UD", "UL",
-                                      "RD",   "RL",  "DL",  "U",   "R",   "D",  "L"};
+    static const QStringList codes = [] {
+        QStringList all;
+        for (const pi::PolicyCode& code : pi::kPolicyCodes) {
+            all.append(QString::fromUtf8(code.code));
+        }
+        return all;
+    }();
     static const QStringList others = {"OSTACOLO", "TERMINALE", "urdl", "URDL ", "LR",
                                        "DR",       "RDLU",      "",     "U R",   " URDL"};
     return random.Percent(75) ? random.Pick(codes) : random.Pick(others);
