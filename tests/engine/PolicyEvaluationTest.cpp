@@ -19,12 +19,10 @@
 namespace pi::testing {
 namespace {
 
-// The value rounded to 15 significant digits, as the C library prints it;
-// a text never shows -0.
+// What a value reads back as once written: its 15-digit rounding, and never
+// -0, which no text shows.
 double Rounded15(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.14e", value);
-    return std::strtod(text, nullptr) + 0.0;
+    return RoundToFifteenDigits(value).value + 0.0;
 }
 
 // A comma-format text that reads as exactly `value`.
