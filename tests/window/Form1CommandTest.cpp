@@ -22,6 +22,7 @@ using pi::CellBox;
 using pi::CellField;
 using pi::TextField;
 using pi::testing::Control;
+using pi::testing::FocusName;
 using pi::testing::Flags;
 using pi::testing::FlagsOf;
 using pi::testing::ModalBoxCloser;
@@ -33,11 +34,6 @@ const pi::NumberFormat kComma = pi::CommaFormat();
 
 QString Text(const pi::Form1& form, const char* name) {
     return Control<QLineEdit>(form, name)->text();
-}
-
-QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
 }
 
 void Click(const pi::Form1& form, const QString& button) {

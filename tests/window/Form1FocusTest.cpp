@@ -10,6 +10,7 @@
 
 using pi::testing::CellName;
 using pi::testing::Control;
+using pi::testing::FocusName;
 using pi::testing::Flags;
 
 Q_DECLARE_METATYPE(pi::testing::Flags)
@@ -36,11 +37,6 @@ QStringList TabOrder() {
           << "Delta"
           << "Init";
     return order;
-}
-
-QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
 }
 
 }  // namespace

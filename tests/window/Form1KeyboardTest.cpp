@@ -8,19 +8,16 @@
 
 #include "engine/NumberFormat.h"
 #include "tests/window/WindowTestSupport.h"
+#include "window/CommandFlow.h"
 #include "window/Form1.h"
 
 using pi::Button;
 using pi::testing::Control;
+using pi::testing::FocusName;
 using pi::testing::FlagsOf;
 using pi::testing::ModalBoxCloser;
 
 namespace {
-
-QString FocusName(const pi::Form1& form) {
-    QWidget* focus = form.focusWidget();
-    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
-}
 
 // The button a closing step leaves for the next step of the run.
 QString NextStep(const pi::Form1& form) {
@@ -132,8 +129,8 @@ class Form1KeyboardTest : public QObject {
         QVERIFY(sawImprovementChange);
         QVERIFY(closer.shown.size() >= 2);
         QCOMPARE(closer.shown.front().text,
-                 QStringLiteral("Delta minore di Teta! Passa a Policy Improvement"));
-        QCOMPARE(closer.shown.back().text, QStringLiteral("Policy Stabile! Fine del Task"));
+                 QString::fromUtf8(pi::kDeltaBelowTetaMessage));
+        QCOMPARE(closer.shown.back().text, QString::fromUtf8(pi::kPolicyStableMessage));
         QCOMPARE(Control<QLineEdit>(form, "Griglia_0")->text(), QStringLiteral("T"));
     }
 

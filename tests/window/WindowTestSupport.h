@@ -26,6 +26,17 @@ T* Control(const QWidget& window, const QString& name) {
 }
 
 // The object name of element `cell` of an array: "Vs_42".
+// The object name of the widget with the application's focus, or of the
+// focus widget a window keeps for itself while it is not the active one.
+inline QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
+}
+inline QString FocusName(const QWidget& window) {
+    const QWidget* focus = window.focusWidget();
+    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
+}
+
 inline QString CellName(std::string_view array, int cell) {
     return QString::fromLatin1(array.data(), static_cast<qsizetype>(array.size())) +
            QLatin1Char('_') + QString::number(cell);
