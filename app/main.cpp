@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
@@ -7,15 +8,34 @@
 #include "window/Form1.h"
 #include "window/LocaleFormat.h"
 
+namespace {
+
+// The SVG where Qt's SVG plugin can draw it, otherwise the PNGs rendered from
+// it, one per size, so that the window, the task switcher and the menu show
+// the program's icon on any installation of Qt.
+QIcon ProgramIcon() {
+    if (QImageReader::supportedImageFormats().contains("svg")) {
+        return QIcon(QStringLiteral(":/icons/policy-iteration.svg"));
+    }
+    QIcon icon;
+    QDirIterator png(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+    while (png.hasNext()) {
+        icon.addFile(png.next());
+    }
+    return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("policy-iteration"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(pi::kApplicationTitle));
-    QGuiApplication::setDesktopFileName(QStringLiteral("policy-iteration"));
-    // Without Qt's SVG image plugin the window keeps the desktop's default icon.
-    if (QImageReader::supportedImageFormats().contains("svg")) {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/policy-iteration.svg")));
-    }
+    // The name of the installed desktop entry, by which a desktop matches the
+    // window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PI_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
 
     pi::Form1 form(pi::NumberFormatOf(QLocale::system()));
     form.show();
