@@ -25,10 +25,9 @@
 #include <vector>
 
 #include "engine/Board.h"
+#include "engine/BoardFields.h"
 #include "engine/NumberFormat.h"
-#include "engine/StartTexts.h"
 #include "window/CommandFlow.h"
-#include "window/DisplayName.h"
 #include "window/Form1.h"
 #include "window/Notifier.h"
 
@@ -288,8 +287,8 @@ std::string WhatToType(const Run& run) {
     std::vector<std::string> kept;
     for (const auto& [field, text] : run.settings) {
         const std::string setting =
-            "**" + std::string(pi::FieldCaption(field)) + "** `" + text + "`";
-        (text == pi::StartText(field) ? kept : typed).push_back(setting);
+            "**" + std::string(pi::FactsOf(field).caption) + "** `" + text + "`";
+        (text == pi::FactsOf(field).startText ? kept : typed).push_back(setting);
     }
     for (const std::string& setting : typed) {
         out << "- type " << setting << '\n';
