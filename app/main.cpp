@@ -7,6 +7,7 @@
 #include "window/ApplicationTitle.h"
 #include "window/Form1.h"
 #include "window/LocaleFormat.h"
+#include "window/Translation.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PI_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
 
+    // Reports and tooltips in the user's language, numbers in the user's format.
+    pi::InstallTranslation(QLocale::system());
     pi::Form1 form(pi::NumberFormatOf(QLocale::system()));
     form.show();
     return QApplication::exec();

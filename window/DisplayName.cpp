@@ -1,5 +1,7 @@
 #include "window/DisplayName.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <variant>
 
 namespace pi {
@@ -9,9 +11,14 @@ std::string DisplayName(const Box& box) {
         return std::string(FactsOf(*field).caption);
     }
     const auto& cellBox = std::get<CellBox>(box);
-    return std::string(FactsOf(cellBox.field).caption) + ", riga " +
-           std::to_string(cellBox.cell / kGridSide + 1) + ", colonna " +
-           std::to_string(cellBox.cell % kGridSide + 1);
+    const std::string_view caption = FactsOf(cellBox.field).caption;
+    //: A cell's box: %1 is the caption of its frame, %2 its row and %3 its
+    //: column, both counted from 1 at the top left.
+    return QCoreApplication::translate("DisplayName", "%1, row %2, column %3")
+        .arg(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+             QString::number(cellBox.cell / kGridSide + 1),
+             QString::number(cellBox.cell % kGridSide + 1))
+        .toStdString();
 }
 
 }  // namespace pi

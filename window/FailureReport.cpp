@@ -1,6 +1,8 @@
 #include "window/FailureReport.h"
 
+#include <QCoreApplication>
 #include <limits>
+#include <variant>
 
 #include "engine/NumberText.h"
 #include "window/DisplayName.h"
@@ -11,6 +13,10 @@ namespace {
 
 bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -29,28 +35,70 @@ std::string QuotedText(std::string_view text) {
     return std::string(text);
 }
 
+bool TakesWholeNumber(const Box& box) {
+    const auto* field = std::get_if<TextField>(&box);
+    return field != nullptr && (*field == TextField::RinNull || *field == TextField::RinPos ||
+                                *field == TextField::RinNeg);
+}
+
+QString ValidText(const Box& box, const NumberFormat& format) {
+    if (TakesWholeNumber(box)) {
+        return QCoreApplication::translate("FailureReport", "a whole number from %1 to %2")
+            .arg(FromUtf8(WholeToText(std::numeric_limits<Whole>::min(), format)),
+                 FromUtf8(WholeToText(std::numeric_limits<Whole>::max(), format)));
+    }
+    //: %1 is 0.9 written in the user's number format, "0,9" in Italy.
+    return QCoreApplication::translate("FailureReport", "a number such as %1")
+        .arg(QLatin1Char('0') + FromUtf8(format.decimalSeparator) + QLatin1Char('9'));
+}
+
 std::string FailureReport(const CommandFailure& failure, const NumberFormat& format) {
-    const std::string box = "\u00AB" + DisplayName(failure.box()) + "\u00BB";
-    const std::string quote = "\"" + QuotedText(failure.text()) + "\"";
+    const QString box = FromUtf8(DisplayName(failure.box()));
+    const QString quote = FromUtf8(QuotedText(failure.text()));
+    const QString valid = ValidText(failure.box(), format);
+    // Each text has markers %1, %2, ... for exactly the arguments it is given,
+    // and QString::arg with several arguments puts them in in one pass, so a
+    // "%2" in the user's text stays as typed.
+    QString report;
     switch (failure.reason()) {
         case FailureReason::NotANumber:
             if (failure.text().empty()) {
-                return "La casella " + box + " \u00E8 vuota: serve un numero.";
+                //: %1 is a box, %2 what it takes, such as "a number such as 0.9".
+                report = QCoreApplication::translate("FailureReport",
+                                                     "The box “%1” is empty: write %2 in it.")
+                             .arg(box, valid);
+                break;
             }
-            return "Il testo " + quote + " nella casella " + box + " non \u00E8 un numero.";
+            //: %1 is the text the user typed, %2 its box, %3 what the box takes.
+            report = QCoreApplication::translate(
+                         "FailureReport",
+                         "The text \"%1\" in the box “%2” is not a number: write %3 instead.")
+                         .arg(quote, box, valid);
+            break;
         case FailureReason::BeyondRealRange:
-            return "Il testo " + quote + " nella casella " + box +
-                   " \u00E8 un numero troppo grande in valore assoluto.";
+            report = QCoreApplication::translate("FailureReport",
+                                                 "The text \"%1\" in the box “%2” is a number too "
+                                                 "large in magnitude: write %3 instead.")
+                         .arg(quote, box, valid);
+            break;
         case FailureReason::BeyondWholeRange:
-            return "Il testo " + quote + " nella casella " + box +
-                   ", arrotondato all'intero, \u00E8 fuori dall'intervallo da " +
-                   WholeToText(std::numeric_limits<Whole>::min(), format) + " a " +
-                   WholeToText(std::numeric_limits<Whole>::max(), format) + ".";
+            report = QCoreApplication::translate("FailureReport",
+                                                 "The text \"%1\" in the box “%2”, rounded to a "
+                                                 "whole number, is out of range: write %3 instead.")
+                         .arg(quote, box, valid);
+            break;
         case FailureReason::ResultBeyondRange:
-            return "Il calcolo per la casella " + box +
-                   " ha dato un risultato troppo grande per un numero.";
+            //: A sweep or an improvement overflowed at the value box %1; no
+            //: text of that box is at fault. %2 is "Gamma", %3 "V(s)".
+            report = QCoreApplication::translate(
+                         "FailureReport",
+                         "The calculation for the box “%1” gave a result too large for a number: "
+                         "values nearer to zero in %2 and in %3 avoid it.")
+                         .arg(box, FromUtf8(FactsOf(TextField::Gamma).caption),
+                              FromUtf8(FactsOf(CellField::Vs).caption));
+            break;
     }
-    return "Il comando si \u00E8 fermato alla casella " + box + ".";
+    return report.toStdString();
 }
 
 }  // namespace pi

@@ -13,6 +13,7 @@
 #include "window/CommandFlow.h"
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
+#include "window/Help.h"
 #include "window/QtNotifier.h"
 #include "window/TextBoxStyle.h"
 #include "window/WindowFont.h"
@@ -91,6 +92,7 @@ Form1::Form1(NumberFormat format, Notifier* notifier, QWidget* parent)
     CreateControls();
     SetTabOrder();
     ConnectButtons();
+    InstallHelp(*this, format_);
     cellBoxes_[IndexOf(CellField::Griglia)][0]->setFocus(Qt::OtherFocusReason);
 }
 

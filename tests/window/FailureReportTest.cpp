@@ -1,97 +1,256 @@
+// The reports of a command that stopped and the names of the boxes, in
+// English and, translated, in Italian.
+
 #include "window/FailureReport.h"
 
-#include <gtest/gtest.h>
-
+#include <QCoreApplication>
+#include <QLocale>
+#include <QtTest>
 #include <string>
 
 #include "engine/CommandFailure.h"
 #include "window/DisplayName.h"
+#include "window/Translation.h"
 
-namespace pi::testing {
+using pi::Box;
+using pi::CellBox;
+using pi::CellField;
+using pi::CommandFailure;
+using pi::FailureReason;
+using pi::NumberFormat;
+using pi::TextField;
+
+Q_DECLARE_METATYPE(pi::Box)
+Q_DECLARE_METATYPE(pi::FailureReason)
+Q_DECLARE_METATYPE(pi::NumberFormat)
+
 namespace {
 
-TEST(DisplayNameTest, NamesABoxAsTheWindowShowsIt) {
-    const struct {
-        Box box;
-        std::string name;
-    } cases[] = {
-        {CellBox{CellField::Vs, 0}, "V(s), riga 1, colonna 1"},
-        {CellBox{CellField::Griglia, 24}, "Griglia, riga 3, colonna 5"},
-        {CellBox{CellField::Policy, 9}, "Policy, riga 1, colonna 10"},
-        {CellBox{CellField::Vs, 90}, "V(s), riga 10, colonna 1"},
-        {CellBox{CellField::Policy, 99}, "Policy, riga 10, colonna 10"},
-        {TextField::Init, "V(s) iniziale"},
-        {TextField::Gamma, "Gamma"},
-        {TextField::Teta, "Teta"},
-        {TextField::Delta, "Delta"},
-        {TextField::RinNull, "Rinforzo Nullo"},
-        {TextField::RinPos, "Rinforzo Positivo"},
-        {TextField::RinNeg, "Rinforzo Negativo"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DisplayName(c.box), c.name);
-    }
-}
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 
-TEST(FailureReportTest, NamesTheBoxQuotesTheTextAndSaysWhatIsWrong) {
-    const struct {
-        CommandFailure failure;
-        NumberFormat format;
-        std::string report;
-    } cases[] = {
-        {{TextField::Gamma, "abc", FailureReason::NotANumber},
-         CommaFormat(),
-         "Il testo \"abc\" nella casella \u00ABGamma\u00BB non \u00E8 un numero."},
-        {{TextField::Init, "", FailureReason::NotANumber},
-         CommaFormat(),
-         "La casella \u00ABV(s) iniziale\u00BB \u00E8 vuota: serve un numero."},
-        {{CellBox{CellField::Vs, 42}, "OSTACOLO", FailureReason::NotANumber},
-         CommaFormat(),
-         "Il testo \"OSTACOLO\" nella casella \u00ABV(s), riga 5, colonna 3\u00BB non \u00E8 un "
-         "numero."},
-        {{TextField::Teta, "1E999", FailureReason::BeyondRealRange},
-         CommaFormat(),
-         "Il testo \"1E999\" nella casella \u00ABTeta\u00BB \u00E8 un numero troppo grande in "
-         "valore assoluto."},
-        {{TextField::RinNull, "32767,5", FailureReason::BeyondWholeRange},
-         CommaFormat(),
-         "Il testo \"32767,5\" nella casella \u00ABRinforzo Nullo\u00BB, arrotondato all'intero, "
-         "\u00E8 fuori dall'intervallo da -32768 a 32767."},
-        {{TextField::RinNeg, "\u221240000", FailureReason::BeyondWholeRange},
-         {",", "\u2212"},
-         "Il testo \"\u221240000\" nella casella \u00ABRinforzo Negativo\u00BB, arrotondato "
-         "all'intero, \u00E8 fuori dall'intervallo da \u221232768 a 32767."},
-        {CommandFailure::Overflow(57), CommaFormat(),
-         "Il calcolo per la casella \u00ABV(s), riga 6, colonna 8\u00BB ha dato un risultato "
-         "troppo grande per un numero."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.report);
-        EXPECT_EQ(FailureReport(c.failure, c.format), c.report);
-    }
-}
+const NumberFormat kComma = pi::CommaFormat();
+const NumberFormat kDot = {".", "-"};
+const NumberFormat kCommaAndMinusSign = {",", "\u2212"};
 
-TEST(FailureReportTest, ShortensALongTextWithoutSplittingACharacter) {
-    const std::string forty(kQuotedTextLength, 'x');
-    EXPECT_EQ(QuotedText(forty), forty);
-    EXPECT_EQ(QuotedText(forty + "y"), forty + "\u2026");
-    EXPECT_EQ(QuotedText(""), "");
-
-    // Two-byte and three-byte characters count as one each.
-    std::string accented;
-    for (std::size_t i = 0; i < kQuotedTextLength; ++i) {
-        accented += i % 2 == 0 ? "\u00E8" : "\u2212";
-    }
-    EXPECT_EQ(QuotedText(accented), accented);
-    EXPECT_EQ(QuotedText(accented + "\u00E8\u00E8"), accented + "\u2026");
-
-    const CommandFailure failure(TextField::Delta, std::string(100000, '9') + "x",
-                                 FailureReason::NotANumber);
-    EXPECT_EQ(FailureReport(failure, CommaFormat()),
-              "Il testo \"" + std::string(kQuotedTextLength, '9') +
-                  "\u2026\" nella casella \u00ABDelta\u00BB non \u00E8 un numero.");
+QString Report(const CommandFailure& failure, const NumberFormat& format) {
+    return QString::fromStdString(pi::FailureReport(failure, format));
 }
 
 }  // namespace
-}  // namespace pi::testing
+
+class FailureReportTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { pi::InstallTranslation(kEnglish); }
+
+    void namesABoxAsTheWindowShowsIt_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<QString>("name");
+        const struct {
+            const char* row;
+            Box box;
+            const char* english;
+            const char* italian;
+        } cases[] = {
+            {"first value", CellBox{CellField::Vs, 0}, "V(s), row 1, column 1",
+             "V(s), riga 1, colonna 1"},
+            {"a mark", CellBox{CellField::Griglia, 24}, "Griglia, row 3, column 5",
+             "Griglia, riga 3, colonna 5"},
+            {"end of the first row", CellBox{CellField::Policy, 9}, "Policy, row 1, column 10",
+             "Policy, riga 1, colonna 10"},
+            {"start of the last row", CellBox{CellField::Vs, 90}, "V(s), row 10, column 1",
+             "V(s), riga 10, colonna 1"},
+            {"last policy", CellBox{CellField::Policy, 99}, "Policy, row 10, column 10",
+             "Policy, riga 10, colonna 10"},
+            {"Init", TextField::Init, "V(s) iniziale", "V(s) iniziale"},
+            {"Gamma", TextField::Gamma, "Gamma", "Gamma"},
+            {"Teta", TextField::Teta, "Teta", "Teta"},
+            {"Delta", TextField::Delta, "Delta", "Delta"},
+            {"RinNull", TextField::RinNull, "Rinforzo Nullo", "Rinforzo Nullo"},
+            {"RinPos", TextField::RinPos, "Rinforzo Positivo", "Rinforzo Positivo"},
+            {"RinNeg", TextField::RinNeg, "Rinforzo Negativo", "Rinforzo Negativo"},
+        };
+        for (const auto& c : cases) {
+            QTest::addRow("%s, English", c.row)
+                << kEnglish << c.box << QString::fromUtf8(c.english);
+            QTest::addRow("%s, Italian", c.row)
+                << kItalian << c.box << QString::fromUtf8(c.italian);
+        }
+    }
+    void namesABoxAsTheWindowShowsIt() {
+        QFETCH(QLocale, locale);
+        QFETCH(Box, box);
+        QFETCH(QString, name);
+        pi::InstallTranslation(locale);
+        QCOMPARE(QString::fromStdString(pi::DisplayName(box)), name);
+    }
+
+    // Each report names the box, quotes the text, says what is wrong and
+    // what the box takes instead, in the user's number format.
+    void saysWhatIsWrongAndWhatTheBoxTakes_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<FailureReason>("reason");
+        QTest::addColumn<NumberFormat>("format");
+        QTest::addColumn<QString>("report");
+        const auto row = [](const char* name, const QLocale& locale, Box box, const char* text,
+                            FailureReason reason, const NumberFormat& format, const char* report) {
+            QTest::newRow(name) << locale << box << QString::fromUtf8(text) << reason << format
+                                << QString::fromUtf8(report);
+        };
+        row("not a number, English", kEnglish, TextField::Gamma, "abc", FailureReason::NotANumber,
+            kComma,
+            "The text \"abc\" in the box “Gamma” is not a number: write a number such as 0,9 "
+            "instead.");
+        row("not a number, Italian", kItalian, TextField::Gamma, "abc", FailureReason::NotANumber,
+            kComma,
+            "Il testo \"abc\" nella casella «Gamma» non è un numero: serve un numero come 0,9.");
+        row("not a number, decimal point", kEnglish, TextField::Teta, "x",
+            FailureReason::NotANumber, kDot,
+            "The text \"x\" in the box “Teta” is not a number: write a number such as 0.9 "
+            "instead.");
+        row("empty, English", kEnglish, TextField::Init, "", FailureReason::NotANumber, kComma,
+            "The box “V(s) iniziale” is empty: write a number such as 0,9 in it.");
+        row("empty, Italian", kItalian, TextField::Init, "", FailureReason::NotANumber, kComma,
+            "La casella «V(s) iniziale» è vuota: serve un numero come 0,9.");
+        row("empty reward, English", kEnglish, TextField::RinPos, "", FailureReason::NotANumber,
+            kComma,
+            "The box “Rinforzo Positivo” is empty: write a whole number from -32768 to 32767 in "
+            "it.");
+        row("empty reward, Italian", kItalian, TextField::RinPos, "", FailureReason::NotANumber,
+            kComma,
+            "La casella «Rinforzo Positivo» è vuota: serve un numero intero da -32768 a 32767.");
+        row("a value cell, English", kEnglish, CellBox{CellField::Vs, 42}, "OSTACOLO",
+            FailureReason::NotANumber, kDot,
+            "The text \"OSTACOLO\" in the box “V(s), row 5, column 3” is not a number: write a "
+            "number such as 0.9 instead.");
+        row("a value cell, Italian", kItalian, CellBox{CellField::Vs, 42}, "OSTACOLO",
+            FailureReason::NotANumber, kComma,
+            "Il testo \"OSTACOLO\" nella casella «V(s), riga 5, colonna 3» non è un numero: serve "
+            "un numero come 0,9.");
+        row("reward not a number, English", kEnglish, TextField::RinNull, "uno",
+            FailureReason::NotANumber, kComma,
+            "The text \"uno\" in the box “Rinforzo Nullo” is not a number: write a whole number "
+            "from -32768 to 32767 instead.");
+        row("beyond the reals, English", kEnglish, TextField::Teta, "1E999",
+            FailureReason::BeyondRealRange, kComma,
+            "The text \"1E999\" in the box “Teta” is a number too large in magnitude: write a "
+            "number such as 0,9 instead.");
+        row("beyond the reals, Italian", kItalian, TextField::Teta, "1E999",
+            FailureReason::BeyondRealRange, kComma,
+            "Il testo \"1E999\" nella casella «Teta» è un numero troppo grande in valore assoluto: "
+            "serve un numero come 0,9.");
+        row("beyond the wholes, English", kEnglish, TextField::RinNull, "32767,5",
+            FailureReason::BeyondWholeRange, kComma,
+            "The text \"32767,5\" in the box “Rinforzo Nullo”, rounded to a whole number, is out "
+            "of range: write a whole number from -32768 to 32767 instead.");
+        row("beyond the wholes, Italian", kItalian, TextField::RinNull, "32767,5",
+            FailureReason::BeyondWholeRange, kComma,
+            "Il testo \"32767,5\" nella casella «Rinforzo Nullo», arrotondato all'intero, è fuori "
+            "dall'intervallo: serve un numero intero da -32768 a 32767.");
+        row("the user's minus sign, English", kEnglish, TextField::RinNeg, "\u221240000",
+            FailureReason::BeyondWholeRange, kCommaAndMinusSign,
+            "The text \"−40000\" in the box “Rinforzo Negativo”, rounded to a whole number, is out "
+            "of range: write a whole number from −32768 to 32767 instead.");
+        row("the user's minus sign, Italian", kItalian, TextField::RinNeg, "\u221240000",
+            FailureReason::BeyondWholeRange, kCommaAndMinusSign,
+            "Il testo \"−40000\" nella casella «Rinforzo Negativo», arrotondato all'intero, è "
+            "fuori "
+            "dall'intervallo: serve un numero intero da −32768 a 32767.");
+        row("markers in the text stay", kEnglish, TextField::Gamma, "%2%1%3",
+            FailureReason::NotANumber, kComma,
+            "The text \"%2%1%3\" in the box “Gamma” is not a number: write a number such as 0,9 "
+            "instead.");
+    }
+    void saysWhatIsWrongAndWhatTheBoxTakes() {
+        QFETCH(QLocale, locale);
+        QFETCH(Box, box);
+        QFETCH(QString, text);
+        QFETCH(FailureReason, reason);
+        QFETCH(NumberFormat, format);
+        QFETCH(QString, report);
+        QVERIFY(pi::InstallTranslation(locale) == (locale.language() == QLocale::Italian));
+        QCOMPARE(Report(CommandFailure(box, text.toStdString(), reason), format), report);
+    }
+
+    void anOverflowNamesTheCell_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("English") << kEnglish
+                                 << "The calculation for the box “V(s), row 6, column 8” gave a "
+                                    "result too large for a number: values nearer to zero in "
+                                    "Gamma and in V(s) avoid it.";
+        QTest::newRow("Italian") << kItalian
+                                 << "Il calcolo per la casella «V(s), riga 6, colonna 8» ha dato "
+                                    "un risultato troppo grande per un numero: valori più vicini "
+                                    "a zero in Gamma e in V(s) lo evitano.";
+    }
+    void anOverflowNamesTheCell() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, report);
+        pi::InstallTranslation(locale);
+        QCOMPARE(Report(CommandFailure::Overflow(57), kComma), report);
+    }
+
+    // Italian for an Italian locale wherever it is spoken, English for every
+    // other; a translation installed later replaces the earlier one.
+    void theLocaleChoosesTheLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("italian");
+        QTest::newRow("Italy") << kItalian << true;
+        QTest::newRow("Switzerland, Italian")
+            << QLocale(QLocale::Italian, QLocale::Switzerland) << true;
+        QTest::newRow("United States") << kEnglish << false;
+        QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << false;
+        QTest::newRow("Switzerland, French")
+            << QLocale(QLocale::French, QLocale::Switzerland) << false;
+        QTest::newRow("C") << QLocale::c() << false;
+    }
+    void theLocaleChoosesTheLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, italian);
+        const CommandFailure failure(TextField::Gamma, "", FailureReason::NotANumber);
+        for (const QLocale& before : {kItalian, kEnglish}) {
+            pi::InstallTranslation(before);
+            QCOMPARE(pi::InstallTranslation(locale), italian);
+            QCOMPARE(Report(failure, kComma),
+                     italian
+                         ? QStringLiteral("La casella «Gamma» è vuota: serve un numero come 0,9.")
+                         : QStringLiteral(
+                               "The box “Gamma” is empty: write a number such as 0,9 in it."));
+        }
+    }
+
+    void shortensALongTextWithoutSplittingACharacter() {
+        const auto quoted = [](const std::string& text) {
+            return QString::fromStdString(pi::QuotedText(text));
+        };
+        const std::string forty(pi::kQuotedTextLength, 'x');
+        QCOMPARE(quoted(forty), QString::fromStdString(forty));
+        QCOMPARE(quoted(forty + "y"), QString::fromStdString(forty + "\u2026"));
+        QCOMPARE(quoted(""), QString());
+
+        // Two-byte and three-byte characters count as one each.
+        std::string accented;
+        for (std::size_t i = 0; i < pi::kQuotedTextLength; ++i) {
+            accented += i % 2 == 0 ? "\u00E8" : "\u2212";
+        }
+        QCOMPARE(quoted(accented), QString::fromStdString(accented));
+        QCOMPARE(quoted(accented + "\u00E8\u00E8"), QString::fromStdString(accented + "\u2026"));
+
+        pi::InstallTranslation(kItalian);
+        const CommandFailure failure(TextField::Delta, std::string(100000, '9') + "x",
+                                     FailureReason::NotANumber);
+        QCOMPARE(Report(failure, kComma),
+                 QStringLiteral("Il testo \"") + QString(pi::kQuotedTextLength, QLatin1Char('9')) +
+                     QStringLiteral("…\" nella casella «Delta» non è un numero: serve un numero "
+                                    "come 0,9."));
+    }
+};
+
+QTEST_GUILESS_MAIN(FailureReportTest)
+#include "FailureReportTest.moc"

@@ -160,7 +160,7 @@ class Form1CommandTest : public QObject {
         const ModalBoxCloser::Shown& shown = closer.shown[0];
         QCOMPARE(shown.text, QStringLiteral("Il testo \"1E999\" nella casella \u00ABV(s) "
                                             "iniziale\u00BB \u00E8 un numero troppo grande in "
-                                            "valore assoluto."));
+                                            "valore assoluto: serve un numero come 0,9."));
         QCOMPARE(shown.title, QStringLiteral("Policy Iteration"));
         QCOMPARE(shown.icon, QMessageBox::Warning);
         QCOMPARE(shown.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -1,0 +1,444 @@
+// The help of the window's controls: a tooltip, which is also the accessible
+// description, for every box and button in English and in Italian, and the
+// whole text of a box that cannot show it, in the tooltip asked for.
+//
+// Registered twice: as it is, and with QT_SCALE_FACTOR=2.
+
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+
+#include "engine/NumberFormat.h"
+#include "tests/window/RecordingNotifier.h"
+#include "tests/window/WindowTestSupport.h"
+#include "window/Form1.h"
+#include "window/Help.h"
+#include "window/Translation.h"
+
+using pi::Button;
+using pi::CellField;
+using pi::TextField;
+using pi::testing::Control;
+
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedKingdom);
+const QLocale kItalian(QLocale::Italian, QLocale::Italy);
+
+QList<QLineEdit*> AllTextBoxes(const QWidget& form) {
+    return form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+}
+
+// Every box and button, the controls that have help.
+QList<QWidget*> HelpedControls(const QWidget& form) {
+    QList<QWidget*> controls;
+    for (QLineEdit* box : AllTextBoxes(form)) {
+        controls.append(box);
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        controls.append(button);
+    }
+    return controls;
+}
+
+// Asks the control for its tooltip as the pointer resting on it does, and
+// returns what the tooltip shows.
+QString AskForToolTip(QWidget& control) {
+    const QPoint inside(control.width() / 2, control.height() / 2);
+    QHelpEvent event(QEvent::ToolTip, inside, control.mapToGlobal(inside));
+    QApplication::sendEvent(&control, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Whether the box shows only part of its text: with the cursor at the end,
+// it scrolls the text and paints something else than with the cursor at the
+// start. The box has no focus, so no cursor is painted.
+bool BoxScrolls(QLineEdit& box) {
+    box.setCursorPosition(0);
+    const QImage start = box.grab().toImage();
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+    const QImage end = box.grab().toImage();
+    box.setCursorPosition(0);
+    return start != end;
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The second registration must really run at twice the scale.
+    void initTestCase() {
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+        pi::testing::RecordingNotifier notifier;
+        pi::Form1 form(pi::CommaFormat(), notifier);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.devicePixelRatio(), scale);
+        QCOMPARE(Control<QLineEdit>(form, "Delta")->grab().devicePixelRatio(), scale);
+    }
+
+    void init() {
+        pi::InstallTranslation(kEnglish);
+        notifier_ = std::make_unique<pi::testing::RecordingNotifier>();
+        form_ = std::make_unique<pi::Form1>(pi::CommaFormat(), *notifier_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        // No box has the focus, so none paints a cursor.
+        if (QWidget* focus = QApplication::focusWidget()) {
+            focus->clearFocus();
+        }
+    }
+    void cleanup() {
+        QToolTip::hideText();
+        form_.reset();
+        notifier_.reset();
+        pi::InstallTranslation(kEnglish);
+    }
+
+    void everyBoxAndButtonHasItsHelpAsTooltipAndDescription_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << kEnglish;
+        QTest::newRow("Italian") << kItalian;
+    }
+    void everyBoxAndButtonHasItsHelpAsTooltipAndDescription() {
+        QFETCH(QLocale, locale);
+        pi::InstallTranslation(locale);
+        pi::testing::RecordingNotifier notifier;
+        const pi::Form1 form(pi::CommaFormat(), notifier);
+
+        const QList<QWidget*> controls = HelpedControls(form);
+        QCOMPARE(controls.size(), 310);
+        for (QWidget* control : controls) {
+            const QByteArray name = control->objectName().toUtf8();
+            const QString help = control->toolTip();
+            QVERIFY2(!help.trimmed().isEmpty(), name);
+            QVERIFY2(help.count(QLatin1Char('\n')) <= 1, name);
+            QVERIFY2(!Qt::mightBeRichText(help), name);
+            QCOMPARE(control->accessibleDescription(), help);
+        }
+    }
+
+    // Each help says what its control is and takes, in the user's language,
+    // with the window's own captions and, for a reward, the range in the
+    // user's minus sign.
+    void eachHelpSaysWhatItsControlTakesOrDoes_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("says");
+        const auto row = [](const char* name, const QLocale& locale, const char* control,
+                            const QStringList& says) {
+            QTest::newRow(name) << locale << QString::fromLatin1(control) << says;
+        };
+        row("Griglia, English", kEnglish, "Griglia_37",
+            {"“O” an obstacle", "“T” a terminal cell", "case-sensitive", "“Inizializza Sistema”"});
+        row("Griglia, Italian", kItalian, "Griglia_37",
+            {"«O» un ostacolo", "«T» una cella terminale", "maiuscole e minuscole",
+             "«Inizializza Sistema»"});
+        row("V(s), English", kEnglish, "Vs_0", {"value V(s)", "next command reads"});
+        row("V(s), Italian", kItalian, "Vs_99", {"valore V(s)", "comando successivo"});
+        row("Policy, English", kEnglish, "Policy_5",
+            {"U up, R right, D down, L left", "equal probability", "“TERMINALE”"});
+        row("Policy, Italian", kItalian, "Policy_5",
+            {"U su, R destra, D giù, L sinistra", "uguale probabilità", "«TERMINALE»"});
+        row("Init, English", kEnglish, "Init", {"Initial value"});
+        row("Gamma, English", kEnglish, "Gamma", {"Discount factor"});
+        row("Gamma, Italian", kItalian, "Gamma", {"Fattore di sconto"});
+        row("Teta, English", kEnglish, "Teta", {"Threshold", "stops when Delta falls below"});
+        row("Teta, Italian", kItalian, "Teta", {"Soglia", "quando Delta scende sotto"});
+        row("Delta, English", kEnglish, "Delta", {"each sweep", "largest change", "Teta"});
+        row("RinNeg, English", kEnglish, "RinNeg",
+            {"border or into an obstacle", "stays", "whole number from −32768 to 32767",
+             "halves to even"});
+        row("RinNeg, Italian", kItalian, "RinNeg",
+            {"bordo o verso un ostacolo", "numero intero da −32768 a 32767",
+             "metà al numero pari"});
+        row("RinNull, English", kEnglish, "RinNull", {"into a free cell", "−32768"});
+        row("RinPos, English", kEnglish, "RinPos", {"into a terminal cell", "−32768"});
+        row("RinPos, Italian", kItalian, "RinPos", {"verso una cella terminale", "−32768"});
+        row("Inizializza, English", kEnglish, "Inizializza",
+            {"“URDL”", "“OSTACOLO”", "Enabled when the window opens"});
+        row("Evaluation, English", kEnglish, "Evaluation",
+            {"One sweep", "Enabled after “Inizializza Sistema”", "until Delta falls below Teta"});
+        row("Evaluation, Italian", kItalian, "Evaluation",
+            {"Una passata", "Abilitato dopo «Inizializza Sistema»"});
+        row("Improvement, English", kEnglish, "Improvement",
+            {"best moves", "Enabled after each sweep"});
+        row("Improvement, Italian", kItalian, "Improvement",
+            {"mosse migliori", "Abilitato dopo ogni passata"});
+    }
+    void eachHelpSaysWhatItsControlTakesOrDoes() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, control);
+        QFETCH(QStringList, says);
+        pi::InstallTranslation(locale);
+        pi::testing::RecordingNotifier notifier;
+        const pi::Form1 form({",", "\u2212"}, notifier);
+
+        const QString help = Control(form, control)->toolTip();
+        for (const QString& part : says) {
+            QVERIFY2(help.contains(part), qPrintable(help + QStringLiteral(" lacks ") + part));
+        }
+    }
+
+    // The Italian help is a translation of every English one, and a window
+    // open when the translation changes follows it.
+    void helpAndNamesFollowTheTranslation() {
+        QHash<QString, QString> english;
+        for (QWidget* control : HelpedControls(*form_)) {
+            english.insert(control->objectName(), control->toolTip());
+        }
+        QCOMPARE(Control(*form_, "Vs_0")->accessibleName(),
+                 QStringLiteral("V(s), row 1, column 1"));
+
+        pi::InstallTranslation(kItalian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+        for (QWidget* control : HelpedControls(*form_)) {
+            const QByteArray name = control->objectName().toUtf8();
+            QVERIFY2(control->toolTip() != english.value(control->objectName()), name);
+            QCOMPARE(control->accessibleDescription(), control->toolTip());
+        }
+        QCOMPARE(Control(*form_, "Vs_0")->accessibleName(),
+                 QStringLiteral("V(s), riga 1, colonna 1"));
+        QCOMPARE(Control(*form_, "Gamma")->accessibleName(), QStringLiteral("Gamma"));
+        // The captions stay.
+        QCOMPARE(Control<QPushButton>(*form_, "Evaluation")->text(),
+                 QStringLiteral("Policy Evaluation"));
+    }
+
+    void aControlShowsItsHelpWhenAsked_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("box") << "RinNull";
+        QTest::newRow("enabled button") << "Inizializza";
+        QTest::newRow("disabled button") << "Improvement";
+    }
+    void aControlShowsItsHelpWhenAsked() {
+        QFETCH(QString, control);
+        QWidget* widget = Control(*form_, control);
+        QCOMPARE(AskForToolTip(*widget), widget->toolTip());
+    }
+
+    // A box whose text it cannot show whole shows it in its tooltip, before
+    // its help; one whose text fits shows the help alone.
+    void aTextTooWideShowsWholeInTheTooltip_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooWide");
+        QTest::newRow("Gamma start text") << "Gamma"
+                                          << "0,9" << false;
+        QTest::newRow("reward start text") << "RinPos"
+                                           << "-1,0" << false;
+        QTest::newRow("empty Init") << "Init"
+                                    << "" << false;
+        QTest::newRow("cell mark") << "Griglia_0"
+                                   << "O" << false;
+        QTest::newRow("policy of four moves") << "Policy_3"
+                                              << "URDL" << false;
+        QTest::newRow("small Delta") << "Delta"
+                                     << "0,5" << false;
+        QTest::newRow("Delta in exponent form") << "Delta"
+                                                << "9,88836970989837E-05" << true;
+        QTest::newRow("value of 15 digits") << "Vs_42"
+                                            << "-0,333333333333333" << true;
+        QTest::newRow("obstacle in a mark box") << "Griglia_99"
+                                                << "OSTACOLO" << true;
+        QTest::newRow("terminal in a policy box") << "Policy_0"
+                                                  << "TERMINALE" << true;
+        QTest::newRow("Gamma of many digits") << "Gamma"
+                                              << "0,987654321" << true;
+        QTest::newRow("blanks that need room") << "Teta"
+                                               << "0,1          " << true;
+    }
+    void aTextTooWideShowsWholeInTheTooltip() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, tooWide);
+        auto* edit = Control<QLineEdit>(*form_, box);
+        edit->setText(text);
+
+        QCOMPARE(pi::TextOverflows(*edit), tooWide);
+        QCOMPARE(BoxScrolls(*edit), tooWide);
+        const QString shown = AskForToolTip(*edit);
+        if (tooWide) {
+            QVERIFY(Qt::mightBeRichText(shown));
+            QVERIFY2(shown.startsWith(QStringLiteral("<p style=\"white-space:pre\">") +
+                                      text.toHtmlEscaped() + QStringLiteral("</p>")),
+                     qPrintable(shown));
+            QVERIFY(shown.endsWith(
+                QStringLiteral("<p>") +
+                edit->toolTip().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                QStringLiteral("</p>")));
+        } else {
+            QCOMPARE(shown, edit->toolTip());
+        }
+        // The static help stays as it was.
+        QCOMPARE(edit->accessibleDescription(), edit->toolTip());
+    }
+
+    // Where a text starts to be too wide is where the box starts to scroll,
+    // for narrow and wide characters in boxes of every width.
+    void tooWideIsWhereTheBoxStartsToScroll_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("mark box, eights") << "Griglia_0"
+                                          << "8";
+        QTest::newRow("mark box, narrow letters") << "Griglia_55"
+                                                  << "il";
+        QTest::newRow("policy box, moves") << "Policy_0"
+                                           << "URDL";
+        QTest::newRow("policy box, wide letters") << "Policy_9"
+                                                  << "WM";
+        QTest::newRow("value box, a value") << "Vs_0"
+                                            << "-0,123456789012345E-05";
+        QTest::newRow("Delta, digits") << "Delta"
+                                       << "9,88836970989837E-05";
+        QTest::newRow("Delta, blanks") << "Delta"
+                                       << "1 ";
+        QTest::newRow("reward, minus signs") << "RinNeg"
+                                             << "-";
+        QTest::newRow("Gamma, non-Latin letters") << "Gamma"
+                                                  << "è€Ж";
+    }
+    void tooWideIsWhereTheBoxStartsToScroll() {
+        QFETCH(QString, box);
+        QFETCH(QString, pattern);
+        auto* edit = Control<QLineEdit>(*form_, box);
+        QString text;
+        int firstTooWide = 0;
+        for (int length = 1; length <= 200 && firstTooWide == 0; ++length) {
+            text += pattern.at((length - 1) % pattern.size());
+            edit->setText(text);
+            const bool scrolls = BoxScrolls(*edit);
+            QVERIFY2(pi::TextOverflows(*edit) == scrolls,
+                     qPrintable(QStringLiteral("\"%1\": the box %2")
+                                    .arg(text, scrolls ? QStringLiteral("scrolls")
+                                                       : QStringLiteral("does not scroll"))));
+            if (scrolls) {
+                firstTooWide = length;
+            }
+        }
+        QVERIFY(firstTooWide > 1);
+    }
+
+    // After each sweep Delta's tooltip shows the text the sweep wrote: "1"
+    // after the first, which fits, then ever longer fractions, down to values
+    // in exponent form such as "9,88836970989837E-05".
+    void deltaShowsWhatTheLastSweepWrote() {
+        form_->SetText(CellField::Griglia, 0, "T");
+        form_->SetText(CellField::Griglia, 99, "O");
+        form_->SetText(TextField::Teta, "0");
+        auto* delta = Control<QLineEdit>(*form_, "Delta");
+        Control<QPushButton>(*form_, "Inizializza")->click();
+        int fits = 0;
+        int tooWide = 0;
+        int exponentForm = 0;
+        for (int sweep = 0; sweep < 100; ++sweep) {
+            Control<QPushButton>(*form_, "Evaluation")->click();
+            const QString written = delta->text();
+            const QString shown = AskForToolTip(*delta);
+            if (BoxScrolls(*delta)) {
+                ++tooWide;
+                exponentForm += written.contains(QStringLiteral("E-")) ? 1 : 0;
+                QVERIFY2(shown.startsWith(QStringLiteral("<p style=\"white-space:pre\">") +
+                                          written + QStringLiteral("</p>")),
+                         qPrintable(written + QStringLiteral(": ") + shown));
+            } else {
+                ++fits;
+                QCOMPARE(shown, delta->toolTip());
+            }
+        }
+        QVERIFY(notifier_->shown.empty());
+        QVERIFY(fits > 0);
+        QVERIFY(tooWide > 0);
+        QVERIFY(exponentForm > 0);
+    }
+
+    // A very long text shows its start, in lines, and says how long it is.
+    void aVeryLongTextShowsItsStartAndLength_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("English") << kEnglish << "(100001 characters in all)";
+        QTest::newRow("Italian") << kItalian << "(100001 caratteri in tutto)";
+    }
+    void aVeryLongTextShowsItsStartAndLength() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, length);
+        pi::InstallTranslation(locale);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        auto* edit = Control<QLineEdit>(*form_, "Policy_99");
+        edit->setText(QString(100000, QLatin1Char('7')) + QLatin1Char('#'));
+
+        const QString shown = AskForToolTip(*edit);
+        QCOMPARE(shown.count(QLatin1Char('7')), pi::kWholeTextShown);
+        QVERIFY(!shown.contains(QLatin1Char('#')));
+        const QString line(pi::kWholeTextLineLength, QLatin1Char('7'));
+        QVERIFY(shown.contains(QStringLiteral(">") + line + QStringLiteral("<br>") + line +
+                               QStringLiteral("<br>")));
+        QVERIFY(
+            shown.contains(line + QStringLiteral("\u2026<br>") + length + QStringLiteral("</p>")));
+        QVERIFY(shown.contains(edit->toolTip().section(QLatin1Char('\n'), 0, 0).toHtmlEscaped()));
+    }
+
+    // Characters outside the Basic Multilingual Plane count as one and are
+    // never split.
+    void aLongTextIsCutBetweenCharacters() {
+        const QString face = QString::fromUtf8("\U0001F600");
+        QString text;
+        for (qsizetype i = 0; i <= pi::kWholeTextShown; ++i) {
+            text += face;
+        }
+        auto* edit = Control<QLineEdit>(*form_, "Vs_7");
+        edit->setText(text);
+
+        const QString shown = pi::WholeTextToolTip(*edit);
+        QCOMPARE(shown.count(face), pi::kWholeTextShown);
+        qsizetype high = 0;
+        qsizetype low = 0;
+        for (const QChar c : shown) {
+            high += c.isHighSurrogate() ? 1 : 0;
+            low += c.isLowSurrogate() ? 1 : 0;
+        }
+        QCOMPARE(high, pi::kWholeTextShown);
+        QCOMPARE(low, pi::kWholeTextShown);
+        QVERIFY(
+            shown.contains(QStringLiteral("(%1 characters in all)").arg(pi::kWholeTextShown + 1)));
+    }
+
+    // What the user typed is shown as typed, never as markup.
+    void aTextIsShownAsTypedNotAsMarkup() {
+        auto* edit = Control<QLineEdit>(*form_, "Vs_12");
+        edit->setText(QStringLiteral("<b>x</b> & <i>y</i>"));
+
+        const QString shown = AskForToolTip(*edit);
+        QVERIFY2(shown.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt; &amp; &lt;i&gt;y&lt;/i&gt;")),
+                 qPrintable(shown));
+        QVERIFY(!shown.contains(QStringLiteral("<b>")));
+    }
+
+    // Typing changes nothing of the help: the tooltip is made when asked for.
+    void typingLeavesTheHelpAlone() {
+        auto* edit = Control<QLineEdit>(*form_, "Vs_3");
+        const QString help = edit->toolTip();
+        QTest::keyClicks(edit, QStringLiteral("-12345,6789012345"));
+        QCOMPARE(edit->toolTip(), help);
+        QCOMPARE(edit->accessibleDescription(), help);
+        QVERIFY(AskForToolTip(*edit).contains(QStringLiteral("-12345,6789012345")));
+    }
+
+  private:
+    std::unique_ptr<pi::testing::RecordingNotifier> notifier_;
+    std::unique_ptr<pi::Form1> form_;
+};
+
+QTEST_MAIN(HelpTest)
+#include "HelpTest.moc"

@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>DisplayName</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>A cell&apos;s box: %1 is the caption of its frame, %2 its row and %3 its column, both counted from 1 at the top left.</extracomment>
+        <translation>%1, riga %2, colonna %3</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReport</name>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>a number such as %1</source>
+        <extracomment>%1 is 0.9 written in the user&apos;s number format, &quot;0,9&quot; in Italy.</extracomment>
+        <translation>un numero come %1</translation>
+    </message>
+    <message>
+        <source>The box “%1” is empty: write %2 in it.</source>
+        <extracomment>%1 is a box, %2 what it takes, such as &quot;a number such as 0.9&quot;.</extracomment>
+        <translation>La casella «%1» è vuota: serve %2.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in the box “%2” is not a number: write %3 instead.</source>
+        <extracomment>%1 is the text the user typed, %2 its box, %3 what the box takes.</extracomment>
+        <translation>Il testo &quot;%1&quot; nella casella «%2» non è un numero: serve %3.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in the box “%2” is a number too large in magnitude: write %3 instead.</source>
+        <translation>Il testo &quot;%1&quot; nella casella «%2» è un numero troppo grande in valore assoluto: serve %3.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in the box “%2”, rounded to a whole number, is out of range: write %3 instead.</source>
+        <translation>Il testo &quot;%1&quot; nella casella «%2», arrotondato all&apos;intero, è fuori dall&apos;intervallo: serve %3.</translation>
+    </message>
+    <message>
+        <source>The calculation for the box “%1” gave a result too large for a number: values nearer to zero in %2 and in %3 avoid it.</source>
+        <extracomment>A sweep or an improvement overflowed at the value box %1; no text of that box is at fault. %2 is &quot;Gamma&quot;, %3 &quot;V(s)&quot;.</extracomment>
+        <translation>Il calcolo per la casella «%1» ha dato un risultato troppo grande per un numero: valori più vicini a zero in %2 e in %3 lo evitano.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>up</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>Cell mark: “O” an obstacle, “T” a terminal cell, any other text a free cell; exact and case-sensitive.
+Read by “%1” and by every later command.</source>
+        <translation>Segno della cella: «O» un ostacolo, «T» una cella terminale, ogni altro testo una cella libera; esatto, maiuscole e minuscole distinte.
+Letto da «%1» e da ogni comando successivo.</translation>
+    </message>
+    <message>
+        <source>This cell&apos;s value V(s), written by the commands (“%1” for an obstacle).
+Whatever is typed here is what the next command reads.</source>
+        <translation>Il valore V(s) della cella, scritto dai comandi («%1» per un ostacolo).
+Ciò che si scrive qui è ciò che legge il comando successivo.</translation>
+    </message>
+    <message>
+        <source>This cell&apos;s policy: the letters of the moves it chooses among with equal probability, %1 (“%2” for a terminal cell).
+Written by the commands; whatever is typed here is what the next command reads.</source>
+        <extracomment>%1 lists the move letters with their directions, &quot;U up, R right, ...&quot;.</extracomment>
+        <translation>La policy della cella: le lettere delle mosse tra cui sceglie con uguale probabilità, %1 («%2» per una cella terminale).
+Scritta dai comandi; ciò che si scrive qui è ciò che legge il comando successivo.</translation>
+    </message>
+    <message>
+        <source>It takes %1; a fraction is rounded, halves to even.</source>
+        <extracomment>%1 is &quot;a whole number from -32768 to 32767&quot;.</extracomment>
+        <translation>Accetta %1; una frazione è arrotondata, le metà al numero pari.</translation>
+    </message>
+    <message>
+        <source>Initial value: the number every cell&apos;s V(s) starts from.
+Read by “%1”.</source>
+        <translation>Valore iniziale: il numero da cui parte il V(s) di ogni cella.
+Letto da «%1».</translation>
+    </message>
+    <message>
+        <source>Discount factor: how much the next cell&apos;s value counts in the return of a move.
+Read by “%1” and “%2”.</source>
+        <translation>Fattore di sconto: quanto conta il valore della cella successiva nel ritorno di una mossa.
+Letto da «%1» e «%2».</translation>
+    </message>
+    <message>
+        <source>Threshold: evaluation stops when %1 falls below it.
+Read by “%2”.</source>
+        <extracomment>%1 is the caption of the Delta box.</extracomment>
+        <translation>Soglia: la valutazione si ferma quando %1 scende sotto di essa.
+Letta da «%2».</translation>
+    </message>
+    <message>
+        <source>Written by each sweep: the largest change of a value V(s), compared with %1.</source>
+        <extracomment>%1 is the caption of the Teta box.</extracomment>
+        <translation>Scritto da ogni passata: la variazione più grande di un valore V(s), confrontata con %1.</translation>
+    </message>
+    <message>
+        <source>Reward of a move into a free cell.</source>
+        <translation>Rinforzo di una mossa verso una cella libera.</translation>
+    </message>
+    <message>
+        <source>Reward of a move into a terminal cell.</source>
+        <translation>Rinforzo di una mossa verso una cella terminale.</translation>
+    </message>
+    <message>
+        <source>Reward of a move into the border or into an obstacle: the agent stays where it is.</source>
+        <translation>Rinforzo di una mossa verso il bordo o verso un ostacolo: l&apos;agente resta dov&apos;è.</translation>
+    </message>
+    <message>
+        <source>Starts a run: every cell gets the initial value and the policy “%1”, a terminal cell the policy “%2”, an obstacle “%3” for both.
+Enabled when the window opens and after a stable policy.</source>
+        <translation>Avvia un&apos;esecuzione: ogni cella riceve il valore iniziale e la policy «%1», una cella terminale la policy «%2», un ostacolo «%3» per entrambi.
+Abilitato all&apos;apertura della finestra e dopo una policy stabile.</translation>
+    </message>
+    <message>
+        <source>One sweep: every free cell&apos;s value becomes the expected return of one step under its policy; %1 shows the largest change.
+Enabled after “%2” and after an improvement that changed a policy, until %1 falls below %3.</source>
+        <extracomment>%1 is the caption of the Delta box, %3 that of the Teta box.</extracomment>
+        <translation>Una passata: il valore di ogni cella libera diventa il ritorno atteso di un passo secondo la sua policy; %1 mostra la variazione più grande.
+Abilitato dopo «%2» e dopo un miglioramento che ha cambiato una policy, finché %1 non scende sotto %3.</translation>
+    </message>
+    <message>
+        <source>Gives every free cell the policy of its best moves for the values shown; when no policy changes, the run ends.
+Enabled after each sweep, until the next improvement.</source>
+        <translation>Dà a ogni cella libera la policy delle sue mosse migliori per i valori mostrati; se nessuna policy cambia, l&apos;esecuzione finisce.
+Abilitato dopo ogni passata, fino al miglioramento successivo.</translation>
+    </message>
+    <message>
+        <source>(%1 characters in all)</source>
+        <extracomment>Ends the start of a text too long to show whole; %1 is its length.</extracomment>
+        <translation>(%1 caratteri in tutto)</translation>
+    </message>
+</context>
+</TS>
