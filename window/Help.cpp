@@ -317,9 +317,12 @@ QString WholeTextToolTip(const QLineEdit& box) {
     if (!TextOverflows(box)) {
         return {};
     }
+    // Paragraphs that keep every blank and break only where told, so that the
+    // text shows as typed and the help in its own lines.
+    const QString paragraph = QStringLiteral("<p style=\"white-space:pre\">");
     qsizetype characters = 0;
     const QStringList lines = WholeTextLines(box.text(), characters);
-    QString tip = QStringLiteral("<p style=\"white-space:pre\">");
+    QString tip = paragraph;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             tip += QStringLiteral("<br>");
@@ -333,7 +336,8 @@ QString WholeTextToolTip(const QLineEdit& box) {
                    .arg(characters)
                    .toHtmlEscaped();
     }
-    tip += QStringLiteral("</p><p>") + EscapedLines(box.toolTip()) + QStringLiteral("</p>");
+    tip +=
+        QStringLiteral("</p>") + paragraph + EscapedLines(box.toolTip()) + QStringLiteral("</p>");
     return tip;
 }
 

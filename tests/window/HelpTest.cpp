@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
@@ -54,6 +55,17 @@ QString AskForToolTip(QWidget& control) {
     QHelpEvent event(QEvent::ToolTip, inside, control.mapToGlobal(inside));
     QApplication::sendEvent(&control, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// What a tooltip reads as: the text of its rich text, lines and paragraphs
+// ending in "\n".
+QString PlainTextOf(const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) {
+        return tip;
+    }
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 // Whether the box shows only part of its text: with the cursor at the end,
@@ -271,13 +283,7 @@ class HelpTest : public QObject {
         const QString shown = AskForToolTip(*edit);
         if (tooWide) {
             QVERIFY(Qt::mightBeRichText(shown));
-            QVERIFY2(shown.startsWith(QStringLiteral("<p style=\"white-space:pre\">") +
-                                      text.toHtmlEscaped() + QStringLiteral("</p>")),
-                     qPrintable(shown));
-            QVERIFY(shown.endsWith(
-                QStringLiteral("<p>") +
-                edit->toolTip().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-                QStringLiteral("</p>")));
+            QCOMPARE(PlainTextOf(shown), text + QLatin1Char('\n') + edit->toolTip());
         } else {
             QCOMPARE(shown, edit->toolTip());
         }
@@ -349,9 +355,7 @@ class HelpTest : public QObject {
             if (BoxScrolls(*delta)) {
                 ++tooWide;
                 exponentForm += written.contains(QStringLiteral("E-")) ? 1 : 0;
-                QVERIFY2(shown.startsWith(QStringLiteral("<p style=\"white-space:pre\">") +
-                                          written + QStringLiteral("</p>")),
-                         qPrintable(written + QStringLiteral(": ") + shown));
+                QCOMPARE(PlainTextOf(shown), written + QLatin1Char('\n') + delta->toolTip());
             } else {
                 ++fits;
                 QCOMPARE(shown, delta->toolTip());
@@ -378,15 +382,11 @@ class HelpTest : public QObject {
         auto* edit = Control<QLineEdit>(*form_, "Policy_99");
         edit->setText(QString(100000, QLatin1Char('7')) + QLatin1Char('#'));
 
-        const QString shown = AskForToolTip(*edit);
-        QCOMPARE(shown.count(QLatin1Char('7')), pi::kWholeTextShown);
-        QVERIFY(!shown.contains(QLatin1Char('#')));
-        const QString line(pi::kWholeTextLineLength, QLatin1Char('7'));
-        QVERIFY(shown.contains(QStringLiteral(">") + line + QStringLiteral("<br>") + line +
-                               QStringLiteral("<br>")));
-        QVERIFY(
-            shown.contains(line + QStringLiteral("\u2026<br>") + length + QStringLiteral("</p>")));
-        QVERIFY(shown.contains(edit->toolTip().section(QLatin1Char('\n'), 0, 0).toHtmlEscaped()));
+        QStringList lines(pi::kWholeTextShown / pi::kWholeTextLineLength,
+                          QString(pi::kWholeTextLineLength, QLatin1Char('7')));
+        lines.last() += QStringLiteral("\u2026");
+        lines << length << edit->toolTip();
+        QCOMPARE(PlainTextOf(AskForToolTip(*edit)), lines.join(QLatin1Char('\n')));
     }
 
     // Characters outside the Basic Multilingual Plane count as one and are
@@ -400,18 +400,12 @@ class HelpTest : public QObject {
         auto* edit = Control<QLineEdit>(*form_, "Vs_7");
         edit->setText(text);
 
-        const QString shown = pi::WholeTextToolTip(*edit);
-        QCOMPARE(shown.count(face), pi::kWholeTextShown);
-        qsizetype high = 0;
-        qsizetype low = 0;
-        for (const QChar c : shown) {
-            high += c.isHighSurrogate() ? 1 : 0;
-            low += c.isLowSurrogate() ? 1 : 0;
-        }
-        QCOMPARE(high, pi::kWholeTextShown);
-        QCOMPARE(low, pi::kWholeTextShown);
-        QVERIFY(
-            shown.contains(QStringLiteral("(%1 characters in all)").arg(pi::kWholeTextShown + 1)));
+        QStringList lines(pi::kWholeTextShown / pi::kWholeTextLineLength,
+                          face.repeated(pi::kWholeTextLineLength));
+        lines.last() += QStringLiteral("\u2026");
+        lines << QStringLiteral("(%1 characters in all)").arg(pi::kWholeTextShown + 1)
+              << edit->toolTip();
+        QCOMPARE(PlainTextOf(pi::WholeTextToolTip(*edit)), lines.join(QLatin1Char('\n')));
     }
 
     // What the user typed is shown as typed, never as markup.
@@ -419,10 +413,8 @@ class HelpTest : public QObject {
         auto* edit = Control<QLineEdit>(*form_, "Vs_12");
         edit->setText(QStringLiteral("<b>x</b> & <i>y</i>"));
 
-        const QString shown = AskForToolTip(*edit);
-        QVERIFY2(shown.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt; &amp; &lt;i&gt;y&lt;/i&gt;")),
-                 qPrintable(shown));
-        QVERIFY(!shown.contains(QStringLiteral("<b>")));
+        QCOMPARE(PlainTextOf(AskForToolTip(*edit)),
+                 QStringLiteral("<b>x</b> & <i>y</i>\n") + edit->toolTip());
     }
 
     // Typing changes nothing of the help: the tooltip is made when asked for.
