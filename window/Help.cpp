@@ -206,21 +206,32 @@ class HelpFilter final : public QObject {
   public:
     HelpFilter(Form1& form, NumberFormat format) : QObject(&form), form_(form), format_(format) {}
 
-    void Apply() const {
+    void GiveHelp() const {
         for (const TextFieldFacts& facts : kTextFields) {
             Give(form_.TextBoxOf(facts.field), HelpText(facts.field, format_));
-            form_.TextBoxOf(facts.field)->setAccessibleName(FromUtf8(DisplayName(facts.field)));
         }
         for (const CellFieldFacts& facts : kCellFields) {
             const QString help = HelpText(facts.field);
             for (int cell = 0; cell < kCellCount; ++cell) {
-                const CellBox box{facts.field, cell};
-                Give(form_.TextBoxOf(box), help);
-                form_.TextBoxOf(box)->setAccessibleName(FromUtf8(DisplayName(box)));
+                Give(form_.TextBoxOf(CellBox{facts.field, cell}), help);
             }
         }
         for (const ButtonFacts& facts : kButtons) {
             Give(form_.ButtonOf(facts.button), HelpText(facts.button));
+        }
+    }
+
+    // The window names its boxes when it creates them; a new translation
+    // renames them.
+    void RenameBoxes() const {
+        for (const TextFieldFacts& facts : kTextFields) {
+            form_.TextBoxOf(facts.field)->setAccessibleName(FromUtf8(DisplayName(facts.field)));
+        }
+        for (const CellFieldFacts& facts : kCellFields) {
+            for (int cell = 0; cell < kCellCount; ++cell) {
+                const CellBox box{facts.field, cell};
+                form_.TextBoxOf(box)->setAccessibleName(FromUtf8(DisplayName(box)));
+            }
         }
     }
 
@@ -249,7 +260,8 @@ class HelpFilter final : public QObject {
             return true;
         }
         if (event->type() == QEvent::LanguageChange && watched == &form_) {
-            Apply();
+            GiveHelp();
+            RenameBoxes();
         }
         return false;
     }
@@ -343,7 +355,7 @@ QString WholeTextToolTip(const QLineEdit& box) {
 
 void InstallHelp(Form1& form, const NumberFormat& format) {
     auto* filter = new HelpFilter(form, format);
-    filter->Apply();
+    filter->GiveHelp();
     filter->Watch();
 }
 
