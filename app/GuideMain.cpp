@@ -9,6 +9,7 @@
 // two opposite corners of the block, Gamma 1 and every reward -1.
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "window/CommandFlow.h"
 #include "window/Form1.h"
 #include "window/Notifier.h"
+#include "window/Translation.h"
 
 namespace {
 
@@ -568,6 +570,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    // The pictures show the window as an Italian user sees it.
+    pi::InstallTranslation(QLocale(QLocale::Italian, QLocale::Italy));
     RecordingNotifier notifier;
     pi::Form1 form(pi::CommaFormat(), notifier);
     TypeWorld(form);
