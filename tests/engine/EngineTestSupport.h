@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -208,7 +209,7 @@ class RecordingBoard final : public Board {
     bool WasRead(std::string_view name) const {
         return std::find(reads_.begin(), reads_.end(), name) != reads_.end();
     }
-    long ReadCount(std::string_view name) const {
+    std::ptrdiff_t ReadCount(std::string_view name) const {
         return std::count(reads_.begin(), reads_.end(), name);
     }
     // The names read that start with `prefix`, such as every "Vs(".

@@ -136,7 +136,8 @@ TEST(ImprovePolicy, ScoresEveryCandidateWithTheRoundedArithmeticOfTheEvaluation)
             std::array<std::string, 4> texts;
             std::array<double, 4> plain{};
             for (std::size_t m = 0; m < 4; ++m) {
-                const ValueText& value = (*pool.values)[random() % pool.values->size()];
+                const ValueText& value =
+                    (*pool.values)[static_cast<std::size_t>(random() % pool.values->size())];
                 texts[m] = value.text;
                 volatile double product = gamma.value * value.value;
                 plain[m] = product + reward;

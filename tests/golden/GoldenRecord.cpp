@@ -97,6 +97,9 @@ const std::string kUnicodeMinus = "\u2212";
 const std::array<NumberFormat, 3> kFormats = {NumberFormat{",", "-"}, NumberFormat{".", "-"},
                                               NumberFormat{",", kUnicodeMinus}};
 
+// Makes the texts a user types. Each statement draws at most once, or its
+// draws nest: C++ leaves the order of operands and arguments unspecified, and
+// compilers for different machines do choose differently.
 class Typist {
   public:
     Typist(Draw& draw, const NumberFormat& format) : draw_(draw), format_(format) {}
@@ -105,7 +108,8 @@ class Typist {
     std::string AnyText() {
         const auto kind = draw_.Below(100);
         if (kind < 28) {
-            return Plain(draw_.Between(0, 3), draw_.Between(0, 4));
+            const int integerDigits = draw_.Between(0, 3);
+            return Plain(integerDigits, draw_.Between(0, 4));
         }
         if (kind < 38) {
             return LongDigits();
@@ -129,7 +133,10 @@ class Typist {
     }
 
     // A short plain number, as most texts are.
-    std::string Ordinary() { return Plain(draw_.Between(0, 2), draw_.Between(0, 3)); }
+    std::string Ordinary() {
+        const int integerDigits = draw_.Between(0, 2);
+        return Plain(integerDigits, draw_.Between(0, 3));
+    }
 
     std::string Gamma() {
         const auto kind = draw_.Below(100);
@@ -137,7 +144,9 @@ class Typist {
             return UsualGamma();
         }
         if (kind < 75) {
-            return Sign(false) + "0" + Separator() + Digits(draw_.Between(1, 17));
+            std::string text = Sign(false) + "0";
+            text += Separator();
+            return text + Digits(draw_.Between(1, 17));
         }
         return AnyText();
     }
@@ -168,7 +177,8 @@ class Typist {
             return Respelled(draw_.Pick(kEdges));
         }
         if (kind < 80) {
-            return Sign(draw_.Percent(50)) + Digits(draw_.Between(1, 2));
+            const std::string sign = Sign(draw_.Percent(50));
+            return sign + Digits(draw_.Between(1, 2));
         }
         return AnyText();
     }
@@ -257,9 +267,11 @@ class Typist {
     }
 
     std::string Plain(int integerDigits, int fractionDigits) {
-        std::string text = Sign(draw_.Percent(45)) + Digits(integerDigits);
+        std::string text = Sign(draw_.Percent(45));
+        text += Digits(integerDigits);
         if (fractionDigits > 0 || integerDigits == 0) {
-            text += Separator() + Digits(std::max(fractionDigits, 1));
+            text += Separator();
+            text += Digits(std::max(fractionDigits, 1));
         }
         return text;
     }
@@ -290,18 +302,22 @@ class Typist {
     std::string WithExponent() {
         std::string mantissa = Digits(1);
         if (draw_.Percent(70)) {
-            mantissa += Separator() + Digits(draw_.Between(1, 17));
+            mantissa += Separator();
+            mantissa += Digits(draw_.Between(1, 17));
         }
         const int magnitude = draw_.Percent(50) ? draw_.Between(0, 30) : draw_.Between(280, 330);
-        return Sign(draw_.Percent(40)) + mantissa + Exponent(magnitude, draw_.Percent(50));
+        std::string text = Sign(draw_.Percent(40)) + mantissa;
+        return text + Exponent(magnitude, draw_.Percent(50));
     }
 
     std::string Subnormal() {
         std::string mantissa = std::string(1, static_cast<char>('1' + draw_.Below(9)));
         if (draw_.Percent(70)) {
-            mantissa += Separator() + Digits(draw_.Between(1, 20));
+            mantissa += Separator();
+            mantissa += Digits(draw_.Between(1, 20));
         }
-        return Sign(draw_.Percent(30)) + mantissa + Exponent(draw_.Between(308, 326), true);
+        std::string text = Sign(draw_.Percent(30)) + mantissa;
+        return text + Exponent(draw_.Between(308, 326), true);
     }
 
     // An exact double with 16 significant digits, the last a 5: m * 2^-k with
