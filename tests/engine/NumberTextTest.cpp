@@ -77,6 +77,30 @@ TEST(TextToReal, ReadsNumbersOfEveryAcceptedForm) {
     }
 }
 
+// Up to 15 digits and a power of ten up to 10^22 are both exact doubles, so
+// one division or multiplication gives the nearest double, provided it is
+// rounded once. With 80-bit intermediate results (the x87 unit of 32-bit
+// x86) each of these came out one unit off.
+TEST(TextToReal, RoundsTheQuotientOrProductOfExactPartsOnce) {
+    const ReadCase cases[] = {
+        {"0,8671431", &kComma, 0.8671431},
+        {",4251249", &kComma, 0.4251249},
+        {"0,002877", &kComma, 0.002877},
+        {"0,023016", &kComma, 0.023016},
+        {"6,529E-05", &kComma, 6.529e-05},
+        {"9,82e-6", &kComma, 9.82e-6},
+        {"9570708863184E+14", &kComma, 9570708863184e14},
+        {"739552753E22", &kComma, 739552753e22},
+        {"\u22121449287385,66061E+24", &kUnicode, -1449287385.66061e24},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Conversion<double> result = TextToReal(c.text, *c.format);
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+    }
+}
+
 struct FailCase {
     std::string text;
     const NumberFormat* format;

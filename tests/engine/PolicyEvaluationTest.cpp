@@ -161,6 +161,35 @@ TEST(EvaluatePolicy, SweepsAFreeGridToMinusOneThenMinusOnePointNine) {
     }
 }
 
+// Every product and sum is rounded to a double on its own. Keeping the
+// intermediate results in 80 bits (the x87 unit of 32-bit x86) moves each of
+// these values by a unit in the fifteenth digit.
+TEST(EvaluatePolicy, RoundsEveryOperationToADouble) {
+    const struct {
+        std::array<const char*, 4> neighbours;  // Vs of the cells above, right, below, left
+        const char* expected;
+    } cases[] = {
+        {{"-19,41", "-4,22", "12,54", "11,10"}, "-0,997750000000001"},
+        {{"-11,91", "3,84", "-1,78", "15,67"}, "0,309499999999999"},
+        {{"18,26", "-14,54", "5,04", "-6,93"}, "-0,58825"},
+        {{"-16,49", "14,40", "-5,98", "12,12"}, "-0,0887499999999997"},
+        {{"15,36", "8,43", "-8,53", "-11,21"}, "-0,0887499999999997"},
+    };
+    // Cell 11 and its four neighbours, all free, under "URDL" and the start
+    // texts: Gamma 0,9, every reward -1.
+    constexpr std::array<int, 4> kNeighbours = {1, 12, 21, 10};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        MemoryBoard board;
+        InitialiseBoard(board, kComma);
+        for (std::size_t m = 0; m < kNeighbours.size(); ++m) {
+            board.SetText(CellField::Vs, kNeighbours[m], c.neighbours[m]);
+        }
+        EvaluatePolicy(board, kComma);
+        EXPECT_EQ(board.GetText(CellField::Vs, 11), c.expected);
+    }
+}
+
 TEST(EvaluatePolicy, ComputesEveryCellFromTheValuesShownBeforeTheSweep) {
     static constexpr std::array<std::string_view, kGridSide> kRows = {
         "T...O.....", ".O..O..T..", "...oO.....", "...t......", "..OOO.....",
