@@ -601,7 +601,6 @@ SessionResult PlaySession(int session, std::ostream* print) {
     SessionResult result;
     Digest digest;
     std::vector<std::string> shown(kBoxCount);  // the texts as last recorded, all empty at first
-    std::string flagsShown = "000";
     std::string step;
 
     auto record = [&](std::string_view action, const std::optional<pi::CommandFailure>& failure) {
@@ -636,11 +635,9 @@ SessionResult PlaySession(int session, std::ostream* print) {
                 compare(field, cell);
             }
         }
-        const std::string flags = Flags(board);
-        if (flags != flagsShown || result.actions.empty()) {
-            step += "  flags " + flags + '\n';
-            flagsShown = flags;
-        }
+        step += "  flags ";
+        step += Flags(board);
+        step += '\n';
         log.Flush(step);
         if (failure) {
             step += "  failure ";
