@@ -9,9 +9,9 @@
 // from std::mt19937_64, whose output the C++ standard fixes, through integer
 // mappings of this file, and every number text is spelled digit by digit.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #ifdef _WIN32
