@@ -207,7 +207,7 @@ TEST(EvaluatePolicy, ComputesEveryCellFromTheValuesShownBeforeTheSweep) {
             const char mark = kRows[at / 10][at % 10];
             reference.marks[at] = mark == '.' ? "" : std::string(1, mark);
             reference.values[at] = Rounded15(spread(random));
-            const DerivedCode& code = codes[random() % codes.size()];
+            const DerivedCode& code = codes[static_cast<std::size_t>(random() % codes.size())];
             reference.probabilities[at] = code.probabilities;
             board.SetText(CellField::Policy, cell, code.letters);
         }
