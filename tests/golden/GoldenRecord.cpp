@@ -99,8 +99,8 @@ const std::array<NumberFormat, 3> kFormats = {NumberFormat{",", "-"}, NumberForm
                                               NumberFormat{",", kUnicodeMinus}};
 
 // Makes the texts a user types. Each statement draws at most once, or its
-// draws nest: C++ leaves the order of operands and arguments unspecified, and
-// compilers for different machines do choose differently.
+// draws nest: C++ leaves open the order in which operands and arguments are
+// evaluated, and compilers for different machines do choose differently.
 class Typist {
   public:
     Typist(Draw& draw, const NumberFormat& format) : draw_(draw), format_(format) {}
