@@ -183,6 +183,22 @@ class Typist {
         }
         return AnyText();
     }
+
+    // A text for one single box, as a user might type it there.
+    std::string For(TextField field) {
+        switch (field) {
+            case TextField::Gamma:
+                return Gamma();
+            case TextField::Teta:
+                return Teta();
+            case TextField::Init:
+                return Initial();
+            case TextField::Delta:
+                return AnyText();
+            default:
+                return Reward();
+        }
+    }
     std::string UsualReward() {
         static constexpr std::array<std::string_view, 9> kUsual = {"-1,0", "-1",  "0",   "1", "10",
                                                                    "-10",  "2,5", "3,5", "5"};
@@ -580,22 +596,7 @@ SessionResult PlaySession(int session, std::ostream* print) {
     }
     for (TextField field : kParameters) {
         if (draw.Percent(60)) {
-            std::string text;
-            switch (field) {
-                case TextField::Gamma:
-                    text = typist.Gamma();
-                    break;
-                case TextField::Teta:
-                    text = typist.Teta();
-                    break;
-                case TextField::Init:
-                    text = typist.Initial();
-                    break;
-                default:
-                    text = typist.Reward();
-                    break;
-            }
-            board.SetText(field, text);
+            board.SetText(field, typist.For(field));
         }
     }
 
@@ -742,23 +743,7 @@ SessionResult PlaySession(int session, std::ostream* print) {
             board.SetText(CellField::Policy, cell, text);
         } else {
             const TextField field = target < 95 ? draw.Pick(kParameters) : TextField::Delta;
-            switch (field) {
-                case TextField::Gamma:
-                    text = typist.Gamma();
-                    break;
-                case TextField::Teta:
-                    text = typist.Teta();
-                    break;
-                case TextField::Init:
-                    text = typist.Initial();
-                    break;
-                case TextField::Delta:
-                    text = typist.AnyText();
-                    break;
-                default:
-                    text = typist.Reward();
-                    break;
-            }
+            text = typist.For(field);
             action += NameOf(field);
             board.SetText(field, text);
         }
