@@ -14,8 +14,8 @@ namespace pi {
 
 namespace {
 
-double Score(const PolicyCode& candidate, const std::array<MoveOutcome, 4>& outcomes,
-             double gamma, const CheckedArithmetic& math) {
+double Score(const PolicyCode& candidate, const std::array<MoveOutcome, 4>& outcomes, double gamma,
+             const CheckedArithmetic& math) {
     double score = 0.0;
     bool first = true;
     for (const Move move : kMoves) {

@@ -272,8 +272,8 @@ TEST(ImprovePolicy, WritesNoPolicyWhenThePassFailsPartWay) {
          FailureReason::NotANumber},
         {"a product beyond the range", 55, "1E+308", "10", CellBox{CellField::Vs, 45}, "",
          FailureReason::ResultBeyondRange},
-        {"a negative product beyond the range", 55, "-1E+308", "10", CellBox{CellField::Vs, 45},
-         "", FailureReason::ResultBeyondRange},
+        {"a negative product beyond the range", 55, "-1E+308", "10", CellBox{CellField::Vs, 45}, "",
+         FailureReason::ResultBeyondRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

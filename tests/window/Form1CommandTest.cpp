@@ -22,9 +22,9 @@ using pi::CellBox;
 using pi::CellField;
 using pi::TextField;
 using pi::testing::Control;
-using pi::testing::FocusName;
 using pi::testing::Flags;
 using pi::testing::FlagsOf;
+using pi::testing::FocusName;
 using pi::testing::ModalBoxCloser;
 using pi::testing::RecordingNotifier;
 

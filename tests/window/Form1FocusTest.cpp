@@ -10,8 +10,8 @@
 
 using pi::testing::CellName;
 using pi::testing::Control;
-using pi::testing::FocusName;
 using pi::testing::Flags;
+using pi::testing::FocusName;
 
 Q_DECLARE_METATYPE(pi::testing::Flags)
 

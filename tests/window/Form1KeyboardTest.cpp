@@ -13,8 +13,8 @@
 
 using pi::Button;
 using pi::testing::Control;
-using pi::testing::FocusName;
 using pi::testing::FlagsOf;
+using pi::testing::FocusName;
 using pi::testing::ModalBoxCloser;
 
 namespace {
@@ -128,8 +128,7 @@ class Form1KeyboardTest : public QObject {
         QCOMPARE(FlagsOf(form), pi::testing::kAwaitInitialise);
         QVERIFY(sawImprovementChange);
         QVERIFY(closer.shown.size() >= 2);
-        QCOMPARE(closer.shown.front().text,
-                 QString::fromUtf8(pi::kDeltaBelowTetaMessage));
+        QCOMPARE(closer.shown.front().text, QString::fromUtf8(pi::kDeltaBelowTetaMessage));
         QCOMPARE(closer.shown.back().text, QString::fromUtf8(pi::kPolicyStableMessage));
         QCOMPARE(Control<QLineEdit>(form, "Griglia_0")->text(), QStringLiteral("T"));
     }
