@@ -1,5 +1,5 @@
 // Runs the user guide's worked example in the real window, headless, and
-// writes what it shows: the pictures the guide uses, and the guide itself
+// writes what it shows: the pictures the guide and the README use, and the guide itself
 // with every generated block between its markers rewritten from the run.
 //
 //   policy-iteration-guide [--pictures DIR] [--guide IN --output OUT]
@@ -485,6 +485,27 @@ bool SavePicture(const QPixmap& picture, const std::string& path) {
     return true;
 }
 
+// The README's picture: a small world in the middle of a run, after three
+// sweeps, an improvement and one more sweep.
+bool RenderOverview(const std::string& directory) {
+    RecordingNotifier notifier;
+    pi::Form1 form(pi::CommaFormat(), notifier);
+    for (const int cell : {13, 14, 15, 33, 43, 53, 66, 67, 76}) {
+        form.SetText(CellField::Griglia, cell, "O");
+    }
+    form.SetText(CellField::Griglia, 9, "T");
+    form.SetText(CellField::Griglia, 90, "T");
+    Click(form, Button::Inizializza);
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        Click(form, Button::Evaluation);
+    }
+    Click(form, Button::Improvement);
+    Click(form, Button::Evaluation);
+    form.show();
+    QCoreApplication::processEvents();
+    return SavePicture(form.grab(), directory + "/screenshot.png");
+}
+
 // The warning an empty Gamma brings, as the window shows it: its own
 // message box, grabbed while it is open and then closed with its OK button.
 bool RenderWarning(const std::string& directory) {
@@ -602,6 +623,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
         picturesSaved &= SavePicture(form.grab(), pictures + "/guide-final.png");
         picturesSaved &= RenderWarning(pictures);
+        picturesSaved &= RenderOverview(pictures);
     }
     if (!picturesSaved) {
         return 1;
