@@ -25,12 +25,12 @@
 #include <string_view>
 #include <vector>
 
+#include "commandflow/CommandFlow.h"
+#include "commandflow/Notifier.h"
 #include "engine/Board.h"
 #include "engine/BoardFields.h"
 #include "engine/NumberFormat.h"
-#include "window/CommandFlow.h"
 #include "window/Form1.h"
-#include "window/Notifier.h"
 #include "window/Translation.h"
 
 namespace {

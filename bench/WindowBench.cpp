@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
+#include "commandflow/Notifier.h"
 #include "engine/Board.h"
 #include "window/Form1.h"
-#include "window/Notifier.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "commandflow/CommandFlow.h"
 #include "window/ApplicationTitle.h"
-#include "window/CommandFlow.h"
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/Help.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "commandflow/Notifier.h"
 #include "engine/Board.h"
 #include "engine/CommandFailure.h"
 #include "engine/NumberFormat.h"
-#include "window/Notifier.h"
 
 class QLineEdit;
 class QPushButton;

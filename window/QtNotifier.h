@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "window/Notifier.h"
+#include "commandflow/Notifier.h"
 
 class QWidget;
 

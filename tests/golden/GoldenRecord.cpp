@@ -30,12 +30,12 @@
 #include <io.h>
 #endif
 
+#include "commandflow/CommandFlow.h"
+#include "commandflow/Notifier.h"
 #include "engine/Board.h"
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
-#include "window/CommandFlow.h"
-#include "window/Notifier.h"
 
 namespace {
 

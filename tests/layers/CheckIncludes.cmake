@@ -1,6 +1,7 @@
 # Fails when a file includes a layer above its own:
-#   engine/   the standard library, fast_float and engine/ only;
-#   window/   anything but app/, tests/, bench/ and fuzz/.
+#   engine/       the standard library, fast_float and engine/ only;
+#   commandflow/  the standard library, engine/ and commandflow/ only;
+#   window/       anything but app/, tests/, bench/ and fuzz/.
 #
 #   cmake -DROOT=<repository> -P CheckIncludes.cmake
 if(NOT ROOT)
@@ -35,6 +36,15 @@ foreach(entry IN LISTS engine_includes)
     endif()
 endforeach()
 
+collect_includes("commandflow/*.[ch]*" commandflow_includes)
+foreach(entry IN LISTS commandflow_includes)
+    string(REGEX REPLACE "^.*: " "" target "${entry}")
+    if(NOT target MATCHES "^\"(engine|commandflow)/[^\"]+\"$"
+       AND NOT target MATCHES "^<[a-z_0-9]+>$")
+        list(APPEND faults "${entry} (the command flow uses the standard library and the engine only)")
+    endif()
+endforeach()
+
 collect_includes("window/*.[ch]*" window_includes)
 foreach(entry IN LISTS window_includes)
     string(REGEX REPLACE "^.*: " "" target "${entry}")
@@ -44,9 +54,10 @@ foreach(entry IN LISTS window_includes)
 endforeach()
 
 list(LENGTH engine_includes engine_count)
+list(LENGTH commandflow_includes commandflow_count)
 list(LENGTH window_includes window_count)
 if(faults)
     list(JOIN faults "\n  " report)
     message(FATAL_ERROR "Includes across the layers:\n  ${report}")
 endif()
-message(STATUS "Layers kept: ${engine_count} includes in engine/, ${window_count} in window/")
+message(STATUS "Layers kept: ${engine_count} includes in engine/, ${commandflow_count} in commandflow/, ${window_count} in window/")

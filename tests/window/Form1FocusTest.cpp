@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/NumberFormat.h"
-#include "tests/window/RecordingNotifier.h"
+#include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "commandflow/CommandFlow.h"
 #include "engine/NumberFormat.h"
 #include "tests/window/WindowTestSupport.h"
-#include "window/CommandFlow.h"
 #include "window/Form1.h"
 
 using pi::Button;

@@ -14,7 +14,7 @@
 #include "engine/BoardFields.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
-#include "tests/window/RecordingNotifier.h"
+#include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 #include "window/WindowLayout.h"

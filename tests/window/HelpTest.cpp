@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "engine/NumberFormat.h"
-#include "tests/window/RecordingNotifier.h"
+#include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 #include "window/Help.h"

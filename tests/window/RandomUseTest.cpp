@@ -27,14 +27,14 @@
 #include <variant>
 #include <vector>
 
+#include "commandflow/CommandFlow.h"
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
 #include "engine/PolicyCode.h"
-#include "tests/window/RecordingNotifier.h"
-#include "tests/window/Transitions.h"
+#include "tests/support/RecordingNotifier.h"
+#include "tests/support/Transitions.h"
 #include "tests/window/WindowTestSupport.h"
-#include "window/CommandFlow.h"
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/Form1.h"

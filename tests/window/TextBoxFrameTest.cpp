@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "engine/NumberFormat.h"
-#include "tests/window/RecordingNotifier.h"
+#include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/Board.h"
-#include "tests/window/RecordingNotifier.h"
+#include "tests/support/RecordingNotifier.h"
 
 namespace pi::testing {
 

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <variant>
 
+#include "commandflow/CommandFlow.h"
+#include "commandflow/Notifier.h"
 #include "engine/Board.h"
 #include "engine/CommandFailure.h"
 #include "engine/Initialisation.h"
 #include "engine/NumberFormat.h"
 #include "engine/PolicyEvaluation.h"
-#include "tests/window/RecordingNotifier.h"
-#include "window/CommandFlow.h"
-#include "window/Notifier.h"
+#include "tests/support/RecordingNotifier.h"
 
 namespace pi::testing {
 

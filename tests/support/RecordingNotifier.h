@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commandflow/Notifier.h"
 #include "engine/Board.h"
-#include "window/Notifier.h"
 
 namespace pi::testing {
 

@@ -1,4 +1,4 @@
-#include "window/CommandFlow.h"
+#include "commandflow/CommandFlow.h"
 
 #include "engine/Initialisation.h"
 #include "engine/PolicyEvaluation.h"

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "commandflow/Notifier.h"
 #include "engine/Board.h"
 #include "engine/NumberFormat.h"
-#include "window/Notifier.h"
 
 namespace pi {
 

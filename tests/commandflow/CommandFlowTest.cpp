@@ -1,4 +1,4 @@
-#include "window/CommandFlow.h"
+#include "commandflow/CommandFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
-#include "tests/window/RecordingNotifier.h"
-#include "tests/window/Transitions.h"
+#include "tests/support/RecordingNotifier.h"
+#include "tests/support/Transitions.h"
 
 namespace pi::testing {
 namespace {
