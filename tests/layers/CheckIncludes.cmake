@@ -1,5 +1,5 @@
 # Fails when a file includes a layer above its own:
-#   engine/       the standard library, fast_float and engine/ only;
+#   engine/       the standard library, fast_float, {fmt} and engine/ only;
 #   commandflow/  the standard library, engine/ and commandflow/ only;
 #   window/       anything but app/, tests/, bench/ and fuzz/.
 #
@@ -31,8 +31,8 @@ foreach(entry IN LISTS engine_includes)
     string(REGEX REPLACE "^.*: " "" target "${entry}")
     if(NOT target MATCHES "^\"engine/[^\"]+\"$"
        AND NOT target MATCHES "^<[a-z_0-9]+>$"
-       AND NOT target MATCHES "^<fast_float/[^>]+>$")
-        list(APPEND faults "${entry} (the engine uses the standard library and fast_float only)")
+       AND NOT target MATCHES "^<(fast_float|fmt)/[^>]+>$")
+        list(APPEND faults "${entry} (the engine uses the standard library, fast_float and {fmt} only)")
     endif()
 endforeach()
 
