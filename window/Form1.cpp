@@ -169,22 +169,30 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::ConnectButtons() {
-    connect(ButtonOf(Button::Inizializza), &QPushButton::clicked, this,
-            [this] { RunCommand([this] { RunInitialiseCommand(*this, format_); }); });
-    connect(ButtonOf(Button::Evaluation), &QPushButton::clicked, this,
-            [this] { RunCommand([this] { RunEvaluationCommand(*this, format_, *notifier_); }); });
-    connect(ButtonOf(Button::Improvement), &QPushButton::clicked, this,
-            [this] { RunCommand([this] { RunImprovementCommand(*this, format_, *notifier_); }); });
+    connect(ButtonOf(Button::Inizializza), &QPushButton::clicked, this, [this] {
+        RunCommand([this](const Continuation& done) {
+            RunInitialiseCommand(*this, format_);
+            done();
+        });
+    });
+    connect(ButtonOf(Button::Evaluation), &QPushButton::clicked, this, [this] {
+        RunCommand([this](Continuation done) {
+            RunEvaluationCommand(*this, format_, *notifier_, std::move(done));
+        });
+    });
+    connect(ButtonOf(Button::Improvement), &QPushButton::clicked, this, [this] {
+        RunCommand([this](Continuation done) {
+            RunImprovementCommand(*this, format_, *notifier_, std::move(done));
+        });
+    });
 }
 
-void Form1::RunCommand(const std::function<void()>& command) {
+void Form1::RunCommand(const std::function<void(Continuation)>& command) {
     try {
-        command();
+        command([this] { FocusNextStep(); });
     } catch (const CommandFailure& failure) {
         ReportFailure(failure);
-        return;
     }
-    FocusNextStep();
 }
 
 // The next step of a run is another sweep while Evaluation is enabled, then
@@ -200,13 +208,14 @@ void Form1::FocusNextStep() {
 }
 
 void Form1::ReportFailure(const CommandFailure& failure) {
-    notifier_->ShowWarning(FailureReport(failure, format_));
     // Once the report is closed, the user corrects the text where it is. The
     // window is activated again in case the desktop leaves that undone.
-    QLineEdit* box = TextBoxOf(failure.box());
-    activateWindow();
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+    notifier_->ShowWarningThen(FailureReport(failure, format_), [this, box = failure.box()] {
+        QLineEdit* target = TextBoxOf(box);
+        activateWindow();
+        target->setFocus(Qt::OtherFocusReason);
+        target->selectAll();
+    });
 }
 
 std::string Form1::GetText(TextField field) const {
