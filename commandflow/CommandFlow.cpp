@@ -54,4 +54,13 @@ void RunImprovementCommand(Board& board, const NumberFormat& format, Notifier& n
     Finish(done);
 }
 
+std::optional<Button> NextStep(const Board& board) {
+    for (const Button button : {Button::Evaluation, Button::Improvement, Button::Inizializza}) {
+        if (board.IsEnabled(button)) {
+            return button;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace pi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "commandflow/Notifier.h"
@@ -35,5 +36,10 @@ void RunEvaluationCommand(Board& board, const NumberFormat& format, Notifier& no
 // and disable Improvement.
 void RunImprovementCommand(Board& board, const NumberFormat& format, Notifier& notifier,
                            Continuation done = {});
+
+// The button of the next step, which takes the focus once a command is done:
+// another sweep while Evaluation is enabled, then the improvement, then a new
+// run; a keyboard user presses Space again. None when no button is enabled.
+std::optional<Button> NextStep(const Board& board);
 
 }  // namespace pi

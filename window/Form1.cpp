@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QString>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "commandflow/CommandFlow.h"
@@ -146,22 +148,13 @@ void Form1::CreateControls() {
 }
 
 void Form1::SetTabOrder() {
-    const auto& griglia = cellBoxes_[IndexOf(CellField::Griglia)];
-    const auto& vs = cellBoxes_[IndexOf(CellField::Vs)];
-    const auto& policy = cellBoxes_[IndexOf(CellField::Policy)];
-
-    std::vector<QWidget*> order = {griglia[0], policy[0]};
-    order.insert(order.end(), griglia.begin() + 1, griglia.end());
-    order.insert(order.end(), vs.begin() + 1, vs.end());
-    order.insert(order.end(), policy.begin() + 1, policy.end());
-    for (TextField field : {TextField::Gamma, TextField::Teta}) {
-        order.push_back(textBoxes_[IndexOf(field)]);
-    }
-    order.insert(order.end(), buttons_.begin(), buttons_.end());
-    order.push_back(vs[0]);
-    for (TextField field : {TextField::RinNeg, TextField::RinPos, TextField::RinNull,
-                            TextField::Delta, TextField::Init}) {
-        order.push_back(textBoxes_[IndexOf(field)]);
+    std::vector<QWidget*> order;
+    for (const layout::Control& control : layout::TabOrder()) {
+        if (const auto* box = std::get_if<Box>(&control)) {
+            order.push_back(TextBoxOf(*box));
+        } else {
+            order.push_back(ButtonOf(std::get<Button>(control)));
+        }
     }
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -195,15 +188,10 @@ void Form1::RunCommand(const std::function<void(Continuation)>& command) {
     }
 }
 
-// The next step of a run is another sweep while Evaluation is enabled, then
-// the improvement, then a new run; a keyboard user presses Space again.
 void Form1::FocusNextStep() {
-    for (const Button button : {Button::Evaluation, Button::Improvement, Button::Inizializza}) {
-        if (IsEnabled(button)) {
-            activateWindow();
-            ButtonOf(button)->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (const std::optional<Button> next = NextStep(*this)) {
+        activateWindow();
+        ButtonOf(*next)->setFocus(Qt::OtherFocusReason);
     }
 }
 
