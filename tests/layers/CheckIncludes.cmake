@@ -1,7 +1,10 @@
 # Fails when a file includes a layer above its own:
 #   engine/       the standard library, fast_float, {fmt} and engine/ only;
 #   commandflow/  the standard library, engine/ and commandflow/ only;
-#   window/       anything but app/, tests/, bench/ and fuzz/.
+#   window/       anything but app/, tests/, bench/ and fuzz/;
+#   web/          the standard library, Emscripten's headers, engine/,
+#                 commandflow/, web/ and the window's toolkit-free layout
+#                 and title only.
 #
 #   cmake -DROOT=<repository> -P CheckIncludes.cmake
 if(NOT ROOT)
@@ -53,11 +56,23 @@ foreach(entry IN LISTS window_includes)
     endif()
 endforeach()
 
+collect_includes("web/*.[ch]*" web_includes)
+foreach(entry IN LISTS web_includes)
+    string(REGEX REPLACE "^.*: " "" target "${entry}")
+    if(NOT target MATCHES "^\"(engine|commandflow|web)/[^\"]+\"$"
+       AND NOT target MATCHES "^\"window/(WindowLayout|ApplicationTitle)\\.h\"$"
+       AND NOT target MATCHES "^<[a-z_0-9]+>$"
+       AND NOT target MATCHES "^<emscripten/[^>]+>$")
+        list(APPEND faults "${entry} (the page uses the standard library, Emscripten, the engine, the command flow and the window's layout only)")
+    endif()
+endforeach()
+
 list(LENGTH engine_includes engine_count)
 list(LENGTH commandflow_includes commandflow_count)
 list(LENGTH window_includes window_count)
+list(LENGTH web_includes web_count)
 if(faults)
     list(JOIN faults "\n  " report)
     message(FATAL_ERROR "Includes across the layers:\n  ${report}")
 endif()
-message(STATUS "Layers kept: ${engine_count} includes in engine/, ${commandflow_count} in commandflow/, ${window_count} in window/")
+message(STATUS "Layers kept: ${engine_count} includes in engine/, ${commandflow_count} in commandflow/, ${window_count} in window/, ${web_count} in web/")
