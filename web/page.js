@@ -27,17 +27,47 @@
     return bytes;
   }
 
+  // Tab and Shift+Tab go round the window's controls, as on the desktop,
+  // instead of leaving the page at its first or last one.
+  function keepTabInside(form) {
+    form.addEventListener("keydown", function (event) {
+      if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) {
+        return;
+      }
+      const order = Array.from(form.querySelectorAll("input, button"))
+        .filter(function (control) {
+          return !control.disabled;
+        })
+        .sort(function (a, b) {
+          return a.tabIndex - b.tabIndex;
+        });
+      const first = order[0];
+      const last = order[order.length - 1];
+      const wrapTo = event.shiftKey
+        ? document.activeElement === first && last
+        : document.activeElement === last && first;
+      if (wrapTo) {
+        event.preventDefault();
+        wrapTo.focus();
+      }
+    });
+  }
+
   PolicyIterationModule({ wasmBinary: embeddedWasm() }).then(function (program) {
     const form = document.getElementById("Form1");
     const dialog = document.getElementById("Box");
     dialog.querySelector(".ok").addEventListener("click", function () {
       dialog.close();
     });
+    let closed = 0;
     dialog.addEventListener("close", function () {
       program.boxClosed();
+      // Tells a test that what follows the box has run.
+      document.documentElement.dataset.closed = String(++closed);
     });
     const [decimal, minus] = numberFormat();
     program.startPage(form, dialog, decimal, minus);
+    keepTabInside(form);
     for (const button of form.querySelectorAll("button")) {
       button.addEventListener("click", function () {
         program.click(button.id);
