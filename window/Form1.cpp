@@ -59,7 +59,7 @@ QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& ac
 // a value too long for its box keeps its sign and leading digits in view.
 // A box that already is in that state is left as it is: setting its text
 // again would change nothing but cost a repaint, and a command rewrites up
-// to 200 boxes.
+// to two whole arrays of boxes.
 void ShowText(QLineEdit* box, std::string_view text) {
     const QString shown = ToQString(text);
     const bool asWritten = box->text() == shown && !box->isUndoAvailable() &&

@@ -372,7 +372,7 @@ class Form1LayoutTest : public QObject {
         for (QLineEdit* box : AllTextBoxes(*form_)) {
             names.insert(box->accessibleName());
         }
-        QCOMPARE(names.size(), 307);
+        QCOMPARE(names.size(), static_cast<qsizetype>(pi::kTextBoxCount));
     }
 
     // One font for all; in it every caption, label and start text shows whole.
