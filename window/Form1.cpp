@@ -16,16 +16,13 @@
 #include "window/Help.h"
 #include "window/QtNotifier.h"
 #include "window/TextBoxStyle.h"
+#include "window/ToQString.h"
 #include "window/WindowFont.h"
 #include "window/WindowLayout.h"
 
 namespace pi {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect ToPixels(const layout::Rect& rect) {
     constexpr int k = layout::kTwipsPerPixel;
@@ -85,7 +82,7 @@ Form1::Form1(NumberFormat format, Notifier* notifier, QWidget* parent)
         ownNotifier_ = std::make_unique<QtNotifier>(this);
         notifier_ = ownNotifier_.get();
     }
-    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setWindowTitle(ToQString(kApplicationTitle));
     setFont(WindowFont());
     setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
                  layout::kClientHeight / layout::kTwipsPerPixel);

@@ -18,21 +18,18 @@
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/Form1.h"
+#include "window/ToQString.h"
 
 namespace pi {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Caption(Button button) {
-    return FromUtf8(FactsOf(button).caption);
+    return ToQString(FactsOf(button).caption);
 }
 
 QString Caption(TextField field) {
-    return FromUtf8(FactsOf(field).caption);
+    return ToQString(FactsOf(field).caption);
 }
 
 // The letters of the moves with their directions: "U up, R right, D down,
@@ -67,7 +64,7 @@ QString HelpText(CellField field) {
                        "Help",
                        "This cell's value V(s), written by the commands (“%1” for an obstacle).\n"
                        "Whatever is typed here is what the next command reads.")
-                .arg(FromUtf8(kObstacleMarker));
+                .arg(ToQString(kObstacleMarker));
         case CellField::Policy:
             //: %1 lists the move letters with their directions, "U up, R right, ...".
             return QCoreApplication::translate(
@@ -76,7 +73,7 @@ QString HelpText(CellField field) {
                        "probability, %1 (“%2” for a terminal cell).\n"
                        "Written by the commands; whatever is typed here is what the next command "
                        "reads.")
-                .arg(MoveLetters(), FromUtf8(kTerminalMarker));
+                .arg(MoveLetters(), ToQString(kTerminalMarker));
     }
     return {};
 }
@@ -225,12 +222,12 @@ class HelpFilter final : public QObject {
     // renames them.
     void RenameBoxes() const {
         for (const TextFieldFacts& facts : kTextFields) {
-            form_.TextBoxOf(facts.field)->setAccessibleName(FromUtf8(DisplayName(facts.field)));
+            form_.TextBoxOf(facts.field)->setAccessibleName(ToQString(DisplayName(facts.field)));
         }
         for (const CellFieldFacts& facts : kCellFields) {
             for (int cell = 0; cell < kCellCount; ++cell) {
                 const CellBox box{facts.field, cell};
-                form_.TextBoxOf(box)->setAccessibleName(FromUtf8(DisplayName(box)));
+                form_.TextBoxOf(box)->setAccessibleName(ToQString(DisplayName(box)));
             }
         }
     }
@@ -293,8 +290,8 @@ QString HelpText(Button button) {
                        "Starts a run: every cell gets the initial value and the policy “%1”, a "
                        "terminal cell the policy “%2”, an obstacle “%3” for both.\n"
                        "Enabled when the window opens and after a stable policy.")
-                .arg(FromUtf8(kInitialPolicy), FromUtf8(kTerminalMarker),
-                     FromUtf8(kObstacleMarker));
+                .arg(ToQString(kInitialPolicy), ToQString(kTerminalMarker),
+                     ToQString(kObstacleMarker));
         case Button::Evaluation:
             //: %1 is the caption of the Delta box, %3 that of the Teta box.
             return QCoreApplication::translate(

@@ -22,15 +22,12 @@
 using pi::CellBox;
 using pi::CellField;
 using pi::TextField;
+using pi::ToQString;
 using pi::testing::CellName;
 using pi::testing::Control;
 namespace layout = pi::layout;
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect Pixels(const layout::Rect& rect) {
     constexpr int k = layout::kTwipsPerPixel;

@@ -16,6 +16,7 @@
 
 #include "engine/Board.h"
 #include "tests/support/RecordingNotifier.h"
+#include "window/ToQString.h"
 
 namespace pi::testing {
 
@@ -38,8 +39,7 @@ inline QString FocusName(const QWidget& window) {
 }
 
 inline QString CellName(std::string_view array, int cell) {
-    return QString::fromLatin1(array.data(), static_cast<qsizetype>(array.size())) +
-           QLatin1Char('_') + QString::number(cell);
+    return ToQString(array) + QLatin1Char('_') + QString::number(cell);
 }
 
 // One Qt Test row per entry of a table, named by the entry's name, with the
