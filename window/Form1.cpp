@@ -24,11 +24,6 @@ namespace pi {
 
 namespace {
 
-QRect ToPixels(const layout::Rect& rect) {
-    constexpr int k = layout::kTwipsPerPixel;
-    return {rect.left / k, rect.top / k, rect.width / k, rect.height / k};
-}
-
 // An ordinary editable single-line box: Qt's defaults are kept where they
 // agree with that and set where they do not (QLineEdit limits a text to 32767
 // characters unless told otherwise).
@@ -84,8 +79,7 @@ Form1::Form1(NumberFormat format, Notifier* notifier, QWidget* parent)
     }
     setWindowTitle(ToQString(kApplicationTitle));
     setFont(WindowFont());
-    setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
-                 layout::kClientHeight / layout::kTwipsPerPixel);
+    setFixedSize(layout::ToPixels(layout::kClientWidth), layout::ToPixels(layout::kClientHeight));
     CreateControls();
     SetTabOrder();
     ConnectButtons();
@@ -101,13 +95,13 @@ void Form1::CreateControls() {
     for (const auto& frame : layout::kFrames) {
         auto* box = new QGroupBox(ToQString(FactsOf(frame.shows).caption), this);
         box->setObjectName(ToQString(frame.name));
-        box->setGeometry(ToPixels(frame.rect));
+        box->setGeometry(layout::ToPixels(frame.rect));
         box->setFocusPolicy(Qt::NoFocus);
     }
     for (const auto& place : layout::kLabels) {
         auto* label = new QLabel(ToQString(FactsOf(place.names).caption), this);
         label->setObjectName(ToQString(place.name));
-        label->setGeometry(ToPixels(place.rect));
+        label->setGeometry(layout::ToPixels(place.rect));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment((place.rightAligned ? Qt::AlignRight : Qt::AlignLeft) |
                             Qt::AlignVCenter);
@@ -118,13 +112,15 @@ void Form1::CreateControls() {
             cellBoxes_[IndexOf(array.field)][static_cast<std::size_t>(cell)] = CreateTextBox(
                 this,
                 ToQString(FactsOf(array.field).name) + QLatin1Char('_') + QString::number(cell),
-                ToQString(DisplayName(CellBox{array.field, cell})), ToPixels(array.CellRect(cell)));
+                ToQString(DisplayName(CellBox{array.field, cell})),
+                layout::ToPixels(array.CellRect(cell)));
         }
     }
     for (const auto& place : layout::kTextBoxes) {
         const TextFieldFacts& facts = FactsOf(place.field);
-        QLineEdit* box = CreateTextBox(this, ToQString(facts.name),
-                                       ToQString(DisplayName(place.field)), ToPixels(place.rect));
+        QLineEdit* box =
+            CreateTextBox(this, ToQString(facts.name), ToQString(DisplayName(place.field)),
+                          layout::ToPixels(place.rect));
         ShowText(box, facts.startText);
         textBoxes_[IndexOf(place.field)] = box;
     }
@@ -134,7 +130,7 @@ void Form1::CreateControls() {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(ToQString(facts.name));
         button->setAccessibleName(caption);
-        button->setGeometry(ToPixels(place.rect));
+        button->setGeometry(layout::ToPixels(place.rect));
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setEnabled(facts.startEnabled);

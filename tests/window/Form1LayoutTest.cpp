@@ -29,11 +29,6 @@ namespace layout = pi::layout;
 
 namespace {
 
-QRect Pixels(const layout::Rect& rect) {
-    constexpr int k = layout::kTwipsPerPixel;
-    return {rect.left / k, rect.top / k, rect.width / k, rect.height / k};
-}
-
 enum class Kind { TextBox, Button, Frame, Label };
 
 // A control as the layout places it.
@@ -136,7 +131,7 @@ class Form1LayoutTest : public QObject {
         QTest::addColumn<QRect>("rect");
         for (const Placed& placed : AllPlaced()) {
             QTest::newRow(qPrintable(placed.name))
-                << placed.name << static_cast<int>(placed.kind) << Pixels(placed.rect);
+                << placed.name << static_cast<int>(placed.kind) << layout::ToPixels(placed.rect);
         }
     }
     void everyControlIsADirectChildAtItsPlace() {
