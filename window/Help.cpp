@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <cmath>
 #include <variant>
@@ -18,6 +16,7 @@
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/Form1.h"
+#include "window/TextRoom.h"
 #include "window/ToQString.h"
 
 namespace pi {
@@ -126,34 +125,10 @@ QString HelpText(TextField field, const NumberFormat& format) {
     return {};
 }
 
-// The box's text area as QLineEdit lays it out: the style's contents
-// rectangle for the box's frame, less the text margins and the margin the box
-// keeps on either side of its text.
-constexpr int kLineEditHorizontalMargin = 2;
-
-int TextRoom(const QLineEdit& box) {
-    const QStyle* style = box.style();
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.contentsRect();
-    option.lineWidth =
-        box.hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (box.isReadOnly()) {
-        option.state |= QStyle::State_ReadOnly;
-    }
-    option.features = QStyleOptionFrame::None;
-    const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, &box)
-                               .marginsRemoved(box.textMargins());
-    return contents.width() - 2 * kLineEditHorizontalMargin;
-}
-
-// The width the box needs to show `text` without scrolling: the text's
-// advance, rounded as the box rounds it, and one pixel for the cursor.
-int WidthNeeded(const QLineEdit& box, const QString& text) {
+// The width of `text` in the box: its advance, rounded as the box rounds it.
+int TextWidth(const QLineEdit& box, const QString& text) {
     const QFontMetricsF metrics(box.font());
-    return static_cast<int>(std::lround(metrics.horizontalAdvance(text))) + 1;
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(text)));
 }
 
 bool IsTrailingSurrogateAt(const QString& text, qsizetype i) {
@@ -316,10 +291,10 @@ bool TextOverflows(const QLineEdit& box) {
     const QString text = box.displayText();
     const int room = TextRoom(box);
     // A long text is measured by its start first: most overflow there.
-    if (text.size() > kWholeTextShown && WidthNeeded(box, text.left(kWholeTextShown)) > room) {
+    if (text.size() > kWholeTextShown && TextWidth(box, text.left(kWholeTextShown)) > room) {
         return true;
     }
-    return WidthNeeded(box, text) > room;
+    return TextWidth(box, text) > room;
 }
 
 QString WholeTextToolTip(const QLineEdit& box) {

@@ -17,11 +17,13 @@
 #include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
+#include "window/TextRoom.h"
 #include "window/WindowLayout.h"
 
 using pi::CellBox;
 using pi::CellField;
 using pi::TextField;
+using pi::TextRoom;
 using pi::ToQString;
 using pi::testing::CellName;
 using pi::testing::Control;
@@ -79,14 +81,6 @@ bool IsOfKind(QWidget* control, Kind kind) {
 
 QList<QLineEdit*> AllTextBoxes(const QWidget& form) {
     return form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-}
-
-// QLineEdit keeps 2 pixels on either side of its text inside the frame, and
-// scrolls unless the text and one pixel for the cursor fit.
-int TextRoom(const QLineEdit& box) {
-    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
-    const QMargins margins = box.textMargins();
-    return box.width() - 2 * frame - margins.left() - margins.right() - 2 * 2 - 1;
 }
 
 }  // namespace
