@@ -5,31 +5,19 @@
 #include <variant>
 
 #include "engine/NumberText.h"
+#include "window/Characters.h"
 #include "window/DisplayName.h"
 #include "window/ToQString.h"
 
 namespace pi {
 
-namespace {
-
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
-}  // namespace
-
 std::string QuotedText(std::string_view text) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuationByte(text[i])) {
-            continue;
-        }
-        if (characters == kQuotedTextLength) {
-            return std::string(text.substr(0, i)) + "\u2026";
-        }
-        ++characters;
+    const QString whole = ToQString(text);
+    const QString start = FirstCharacters(whole, static_cast<qsizetype>(kQuotedTextLength));
+    if (start.size() == whole.size()) {
+        return std::string(text);
     }
-    return std::string(text);
+    return (start + QChar(0x2026)).toStdString();
 }
 
 bool TakesWholeNumber(const Box& box) {

@@ -13,6 +13,7 @@
 
 #include "engine/Markers.h"
 #include "engine/Move.h"
+#include "window/Characters.h"
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/Form1.h"
@@ -131,39 +132,14 @@ int TextWidth(const QLineEdit& box, const QString& text) {
     return static_cast<int>(std::lround(metrics.horizontalAdvance(text)));
 }
 
-bool IsTrailingSurrogateAt(const QString& text, qsizetype i) {
-    return i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate();
-}
-
-// The text as lines of kWholeTextLineLength characters, the first
-// kWholeTextShown of them; a surrogate pair counts as one character and is
-// never split. Sets `characters` to the count of all the text's characters.
-QStringList WholeTextLines(const QString& text, qsizetype& characters) {
+// The text's first kWholeTextShown characters as lines of
+// kWholeTextLineLength characters.
+QStringList WholeTextLines(const QString& text) {
     QStringList lines;
-    QString line;
-    qsizetype inLine = 0;
-    characters = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (IsTrailingSurrogateAt(text, i)) {
-            if (characters <= kWholeTextShown) {
-                line.append(text.at(i));
-            }
-            continue;
-        }
-        ++characters;
-        if (characters > kWholeTextShown) {
-            continue;  // counted, not shown
-        }
-        if (inLine == kWholeTextLineLength) {
-            lines.append(line);
-            line.clear();
-            inLine = 0;
-        }
-        line.append(text.at(i));
-        ++inLine;
-    }
-    if (!line.isEmpty()) {
-        lines.append(line);
+    QString rest = FirstCharacters(text, kWholeTextShown);
+    while (!rest.isEmpty()) {
+        lines.append(FirstCharacters(rest, kWholeTextLineLength));
+        rest.remove(0, lines.back().size());
     }
     return lines;
 }
@@ -304,8 +280,9 @@ QString WholeTextToolTip(const QLineEdit& box) {
     // Paragraphs that keep every blank and break only where told, so that the
     // text shows as typed and the help in its own lines.
     const QString paragraph = QStringLiteral("<p style=\"white-space:pre\">");
-    qsizetype characters = 0;
-    const QStringList lines = WholeTextLines(box.text(), characters);
+    const QString text = box.text();
+    const qsizetype characters = CharacterCount(text);
+    const QStringList lines = WholeTextLines(text);
     QString tip = paragraph;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
