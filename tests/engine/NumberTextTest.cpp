@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -18,14 +17,6 @@
 
 namespace pi::testing {
 namespace {
-
-// The C library's correctly rounded reading of an ASCII text with a point.
-double LibraryReading(const std::string& text, bool& overflow) {
-    errno = 0;
-    const double value = std::strtod(text.c_str(), nullptr);
-    overflow = errno == ERANGE && std::isinf(value);
-    return value;
-}
 
 // ---------------------------------------------------------------- TextToReal
 
@@ -314,10 +305,9 @@ TEST(TextToReal, GivesTheNearestDoubleForAnyDecimalText) {
             ascii += "e" + std::to_string(exponent);
         }
         SCOPED_TRACE(text);
-        bool overflow = false;
-        const double expected = LibraryReading(ascii, overflow);
+        const double expected = LibraryReading(ascii);
         const Conversion<double> result = TextToReal(text, kComma);
-        if (overflow) {
+        if (std::isinf(expected)) {
             ASSERT_FALSE(result.ok());
             EXPECT_EQ(result.reason(), FailureReason::BeyondRealRange);
         } else {
@@ -482,7 +472,7 @@ std::vector<double> DoublesFromTheWholeRange() {
         values.push_back(std::bit_cast<double>(random() % (std::uint64_t{1} << 52)));  // subnormal
     }
     for (int power = -323; power <= 308; ++power) {
-        const double value = std::strtod(("1e" + std::to_string(power)).c_str(), nullptr);
+        const double value = LibraryReading("1e" + std::to_string(power));
         values.push_back(value);
         values.push_back(std::nextafter(value, 0.0));
         values.push_back(std::nextafter(value, INFINITY));
