@@ -47,24 +47,10 @@ inline std::string Escaped(std::string_view text) {
     return out;
 }
 
-inline const char* ReasonName(FailureReason reason) {
-    switch (reason) {
-        case FailureReason::NotANumber:
-            return "NotANumber";
-        case FailureReason::BeyondRealRange:
-            return "BeyondRealRange";
-        case FailureReason::BeyondWholeRange:
-            return "BeyondWholeRange";
-        case FailureReason::ResultBeyondRange:
-            return "ResultBeyondRange";
-    }
-    return "unknown reason";
-}
-
 template <typename T>
 std::string Describe(const Conversion<T>& conversion) {
     if (!conversion.ok()) {
-        return ReasonName(conversion.reason());
+        return std::string(FactsOf(conversion.reason()).name);
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.17g (%a)", static_cast<double>(conversion.value()),
