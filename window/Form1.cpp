@@ -24,9 +24,9 @@ namespace pi {
 
 namespace {
 
-// An ordinary editable single-line box: Qt's defaults are kept where they
-// agree with that and set where they do not (QLineEdit limits a text to 32767
-// characters unless told otherwise).
+// An ordinary editable single-line box, as Qt makes it, but for two things:
+// no limit to the length of its text (QLineEdit's own is 32767 characters)
+// and the window's frame style.
 QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
                          const QRect& rect) {
     auto* box = new QLineEdit(parent);
@@ -34,15 +34,7 @@ QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& ac
     box->setAccessibleName(accessibleName);
     box->setGeometry(rect);
     box->setMaxLength(std::numeric_limits<int>::max());
-    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    box->setReadOnly(false);
-    box->setFrame(true);
     box->setStyle(SharedTextBoxStyle());
-    box->setClearButtonEnabled(false);
-    box->setPlaceholderText(QString());
-    box->setValidator(nullptr);
-    box->setCompleter(nullptr);
-    box->setFocusPolicy(Qt::StrongFocus);
     return box;
 }
 
