@@ -20,6 +20,15 @@ namespace {
 
 // ---------------------------------------------------------------- TextToReal
 
+// TextToReal reads the text, under the format, as exactly `expected`, the
+// sign of a zero included. A long text is traced by its start.
+void ExpectReading(const std::string& text, const NumberFormat& format, double expected) {
+    SCOPED_TRACE(text.substr(0, 30));
+    const Conversion<double> result = TextToReal(text, format);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(Bits(result.value()), Bits(expected)) << result.value();
+}
+
 struct ReadCase {
     const char* text;
     const NumberFormat* format;
@@ -61,10 +70,7 @@ TEST(TextToReal, ReadsNumbersOfEveryAcceptedForm) {
         {"1E-3", &kUnicode, 1e-3},
     };
     for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const Conversion<double> result = TextToReal(c.text, *c.format);
-        ASSERT_TRUE(result.ok());
-        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+        ExpectReading(c.text, *c.format, c.expected);
     }
 }
 
@@ -85,10 +91,7 @@ TEST(TextToReal, RoundsTheQuotientOrProductOfExactPartsOnce) {
         {"\u22121449287385,66061E+24", &kUnicode, -1449287385.66061e24},
     };
     for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const Conversion<double> result = TextToReal(c.text, *c.format);
-        ASSERT_TRUE(result.ok());
-        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+        ExpectReading(c.text, *c.format, c.expected);
     }
 }
 
@@ -229,10 +232,7 @@ TEST(TextToReal, RoundsAtTheBottomOfTheRange) {
         {"12345E-" + std::string(25, '7'), 0.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 30));
-        const Conversion<double> result = TextToReal(c.text, kComma);
-        ASSERT_TRUE(result.ok());
-        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+        ExpectReading(c.text, kComma, c.expected);
     }
 }
 
@@ -265,10 +265,7 @@ TEST(TextToReal, ReadsHugeDigitCountsAndExponents) {
         {"0," + std::string(330, '0') + "1E330", 0.1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 30));
-        const Conversion<double> result = TextToReal(c.text, kComma);
-        ASSERT_TRUE(result.ok());
-        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+        ExpectReading(c.text, kComma, c.expected);
     }
 }
 
