@@ -100,8 +100,8 @@ class Form1LayoutTest : public QObject {
 
     void windowHasItsCaptionAndClientArea() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Policy Iteration"));
-        QCOMPARE(form_->size(), QSize(layout::kClientWidth / layout::kTwipsPerPixel,
-                                      layout::kClientHeight / layout::kTwipsPerPixel));
+        QCOMPARE(form_->size(), QSize(layout::ToPixels(layout::kClientWidth),
+                                      layout::ToPixels(layout::kClientHeight)));
     }
 
     // Twips convert to pixels without rounding: every position and size,
