@@ -46,7 +46,7 @@ constexpr int kTopLeftTerminal = kBlockFirst * pi::kGridSide + kBlockFirst;
 constexpr int kBottomRightTerminal =
     (kBlockFirst + kBlockSide - 1) * pi::kGridSide + kBlockFirst + kBlockSide - 1;
 // The threshold the guide uses: the window's own start text.
-constexpr std::string_view kTeta = "0,1";
+constexpr std::string_view kTeta = pi::FactsOf(TextField::Teta).startText;
 // The sweeps whose values the guide shows, besides the last one.
 constexpr int kSweepsShown = 3;
 // More presses than this in one evaluation mean the example is broken.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/Move.h"
+
 namespace pi {
 
 // Texts the commands write that are neither numbers nor policy codes.
@@ -9,6 +11,6 @@ inline constexpr std::string_view kObstacleMarker = "OSTACOLO";
 inline constexpr std::string_view kTerminalMarker = "TERMINALE";
 
 // The policy of every free cell after initialisation: all four moves.
-inline constexpr std::string_view kInitialPolicy = "URDL";
+inline constexpr std::string_view kInitialPolicy = kMoveLetters;
 
 }  // namespace pi

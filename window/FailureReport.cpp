@@ -5,34 +5,19 @@
 #include <variant>
 
 #include "engine/NumberText.h"
+#include "window/Characters.h"
 #include "window/DisplayName.h"
+#include "window/ToQString.h"
 
 namespace pi {
 
-namespace {
-
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 std::string QuotedText(std::string_view text) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuationByte(text[i])) {
-            continue;
-        }
-        if (characters == kQuotedTextLength) {
-            return std::string(text.substr(0, i)) + "\u2026";
-        }
-        ++characters;
+    const QString whole = ToQString(text);
+    const QString start = FirstCharacters(whole, static_cast<qsizetype>(kQuotedTextLength));
+    if (start.size() == whole.size()) {
+        return std::string(text);
     }
-    return std::string(text);
+    return (start + QChar(0x2026)).toStdString();
 }
 
 bool TakesWholeNumber(const Box& box) {
@@ -44,17 +29,17 @@ bool TakesWholeNumber(const Box& box) {
 QString ValidText(const Box& box, const NumberFormat& format) {
     if (TakesWholeNumber(box)) {
         return QCoreApplication::translate("FailureReport", "a whole number from %1 to %2")
-            .arg(FromUtf8(WholeToText(std::numeric_limits<Whole>::min(), format)),
-                 FromUtf8(WholeToText(std::numeric_limits<Whole>::max(), format)));
+            .arg(ToQString(WholeToText(std::numeric_limits<Whole>::min(), format)),
+                 ToQString(WholeToText(std::numeric_limits<Whole>::max(), format)));
     }
     //: %1 is 0.9 written in the user's number format, "0,9" in Italy.
     return QCoreApplication::translate("FailureReport", "a number such as %1")
-        .arg(QLatin1Char('0') + FromUtf8(format.decimalSeparator) + QLatin1Char('9'));
+        .arg(QLatin1Char('0') + ToQString(format.decimalSeparator) + QLatin1Char('9'));
 }
 
 std::string FailureReport(const CommandFailure& failure, const NumberFormat& format) {
-    const QString box = FromUtf8(DisplayName(failure.box()));
-    const QString quote = FromUtf8(QuotedText(failure.text()));
+    const QString box = ToQString(DisplayName(failure.box()));
+    const QString quote = ToQString(QuotedText(failure.text()));
     const QString valid = ValidText(failure.box(), format);
     // Each text has markers %1, %2, ... for exactly the arguments it is given,
     // and QString::arg with several arguments puts them in in one pass, so a
@@ -94,8 +79,8 @@ std::string FailureReport(const CommandFailure& failure, const NumberFormat& for
                          "FailureReport",
                          "The calculation for the box “%1” gave a result too large for a number: "
                          "values nearer to zero in %2 and in %3 avoid it.")
-                         .arg(box, FromUtf8(FactsOf(TextField::Gamma).caption),
-                              FromUtf8(FactsOf(CellField::Vs).caption));
+                         .arg(box, ToQString(FactsOf(TextField::Gamma).caption),
+                              ToQString(FactsOf(CellField::Vs).caption));
             break;
     }
     return report.toStdString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <array>
 #include <string_view>
 
@@ -17,6 +18,15 @@ struct Rect {
 };
 
 inline constexpr int kTwipsPerPixel = 15;
+
+// A length or a rectangle of the layout in pixels. Every one is a whole
+// number of pixels.
+constexpr int ToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+constexpr QRect ToPixels(const Rect& rect) {
+    return {ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width), ToPixels(rect.height)};
+}
 
 inline constexpr int kClientWidth = 14400;
 inline constexpr int kClientHeight = 8685;

@@ -129,7 +129,7 @@ class HelpTest : public QObject {
         const pi::Form1 form(pi::CommaFormat(), notifier);
 
         const QList<QWidget*> controls = HelpedControls(form);
-        QCOMPARE(controls.size(), 310);
+        QCOMPARE(controls.size(), static_cast<qsizetype>(pi::kTextBoxCount + pi::kButtonCount));
         for (QWidget* control : controls) {
             const QByteArray name = control->objectName().toUtf8();
             const QString help = control->toolTip();
