@@ -15,9 +15,11 @@
 
 #include "engine/Markers.h"
 #include "engine/Move.h"
+#include "window/BoardText.h"
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/Form1.h"
+#include "window/VisibleText.h"
 
 namespace pi {
 
@@ -73,7 +75,8 @@ QString HelpText(CellField field) {
             return QCoreApplication::translate(
                        "Help",
                        "This cell's policy: the letters of the moves it chooses among with equal "
-                       "probability, %1 (“%2” for a terminal cell).\n"
+                       "probability, %1 (“%2” for a terminal cell); any other text takes no move, "
+                       "and a sweep gives the cell the value 0.\n"
                        "Written by the commands; whatever is typed here is what the next command "
                        "reads.")
                 .arg(MoveLetters(), FromUtf8(kTerminalMarker));
@@ -339,7 +342,9 @@ QString WholeTextToolTip(const QLineEdit& box) {
         if (i > 0) {
             tip += QStringLiteral("<br>");
         }
-        tip += lines[i].toHtmlEscaped();
+        // Each line is the user's text inside the tooltip: what cannot be
+        // seen is shown by its code point, and its direction is its own.
+        tip += FromUtf8(IsolatedText(BoardText(lines[i]))).toHtmlEscaped();
     }
     if (characters > kWholeTextShown) {
         //: Ends the start of a text too long to show whole; %1 is its length.
