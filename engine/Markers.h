@@ -6,6 +6,10 @@
 
 namespace pi {
 
+// The grid marks of an obstacle and of a terminal cell.
+inline constexpr std::string_view kObstacleMark = "O";
+inline constexpr std::string_view kTerminalMark = "T";
+
 // Texts the commands write that are neither numbers nor policy codes.
 inline constexpr std::string_view kObstacleMarker = "OSTACOLO";
 inline constexpr std::string_view kTerminalMarker = "TERMINALE";

@@ -195,11 +195,11 @@ void Form1::ReportFailure(const CommandFailure& failure) {
 }
 
 std::string Form1::GetText(TextField field) const {
-    return TextBoxOf(field)->text().toStdString();
+    return BoardText(TextBoxOf(field)->text());
 }
 
 std::string Form1::GetText(CellField field, int cell) const {
-    return TextBoxOf(CellBox{field, cell})->text().toStdString();
+    return BoardText(TextBoxOf(CellBox{field, cell})->text());
 }
 
 void Form1::SetText(TextField field, std::string_view text) {

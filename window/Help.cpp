@@ -19,6 +19,7 @@
 #include "window/Form1.h"
 #include "window/TextRoom.h"
 #include "window/ToQString.h"
+#include "window/VisibleText.h"
 
 namespace pi {
 
@@ -70,7 +71,8 @@ QString HelpText(CellField field) {
             return QCoreApplication::translate(
                        "Help",
                        "This cell's policy: the letters of the moves it chooses among with equal "
-                       "probability, %1 (“%2” for a terminal cell).\n"
+                       "probability, %1 (“%2” for a terminal cell); any other text takes no move, "
+                       "and a sweep gives the cell the value 0.\n"
                        "Written by the commands; whatever is typed here is what the next command "
                        "reads.")
                 .arg(MoveLetters(), ToQString(kTerminalMarker));
@@ -288,7 +290,9 @@ QString WholeTextToolTip(const QLineEdit& box) {
         if (i > 0) {
             tip += QStringLiteral("<br>");
         }
-        tip += lines[i].toHtmlEscaped();
+        // Each line is the user's text inside the tooltip: what cannot be
+        // seen is shown by its code point, and its direction is its own.
+        tip += ToQString(IsolatedText(BoardText(lines[i]))).toHtmlEscaped();
     }
     if (characters > kWholeTextShown) {
         //: Ends the start of a text too long to show whole; %1 is its length.
