@@ -31,7 +31,7 @@ QIcon ProgramIcon() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("policy-iteration"));
+    QApplication::setApplicationName(QStringLiteral(PI_NAME));
     QApplication::setApplicationDisplayName(QString::fromUtf8(pi::kApplicationTitle));
     // The name of the installed desktop entry, by which a desktop matches the
     // window to its menu entry and icon.
