@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 const char* const StartupMessages::kNoDisplay =
-    "policy-iteration: no display could be opened. Start the program from a desktop session; "
+    PI_NAME ": no display could be opened. Start the program from a desktop session; "
     "for a test without a screen, set QT_QPA_PLATFORM=offscreen.";
 
 std::vector<StartupMessages::Held> StartupMessages::held_;

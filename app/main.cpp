@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     auto startup = std::make_unique<StartupMessages>();
     QApplication application(argc, argv);
     startup.reset();
-    QApplication::setApplicationName(QStringLiteral("policy-iteration"));
+    QApplication::setApplicationName(QStringLiteral(PI_NAME));
     QApplication::setApplicationDisplayName(QString::fromUtf8(pi::kApplicationTitle));
     // The name of the installed desktop entry, by which a desktop matches the
     // window to its menu entry and icon.

@@ -1,7 +1,7 @@
 # The program started where no display can be opened: one line that says
 # so, status 1, no abort.
 #
-#   cmake -DPROGRAM=<policy-iteration> -P CheckNoDisplay.cmake
+#   cmake -DPROGRAM=<the program> -DNAME=<its name> -P CheckNoDisplay.cmake
 foreach(display IN ITEMS "" ":4242")
     if(display STREQUAL "")
         set(environment --unset=DISPLAY)
@@ -20,7 +20,7 @@ foreach(display IN ITEMS "" ":4242")
     if(NOT status STREQUAL "1")
         message(FATAL_ERROR "${case}: status '${status}', not 1\n${err}")
     endif()
-    if(NOT err MATCHES "^policy-iteration: no display could be opened\\. [^\n]*QT_QPA_PLATFORM=offscreen[^\n]*\n$")
+    if(NOT err MATCHES "^${NAME}: no display could be opened\\. [^\n]*QT_QPA_PLATFORM=offscreen[^\n]*\n$")
         message(FATAL_ERROR "${case}: not the one line expected:\n${err}")
     endif()
 endforeach()
