@@ -3,7 +3,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
+#include <memory>
 
+#include "app/StartupMessages.h"
 #include "window/ApplicationTitle.h"
 #include "window/Form1.h"
 #include "window/LocaleFormat.h"
@@ -30,8 +32,11 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Without a display the program says so and ends with status 1.
+    auto startup = std::make_unique<StartupMessages>();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("policy-iteration"));
+    startup.reset();
+    QApplication::setApplicationName(QStringLiteral(PI_NAME));
     QApplication::setApplicationDisplayName(QString::fromUtf8(pi::kApplicationTitle));
     // The name of the installed desktop entry, by which a desktop matches the
     // window to its menu entry and icon.

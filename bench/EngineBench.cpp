@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
-#include <string_view>
 
+#include "bench/BenchmarkWorld.h"
 #include "engine/Initialisation.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberText.h"
@@ -13,25 +12,13 @@
 namespace {
 
 using namespace pi;
+using bench::kFormat;
 
-const NumberFormat kFormat = CommaFormat();
-
-// A 10 by 10 world with obstacles, two terminal cells and mostly free cells,
-// initialised and swept a few times so every value text has 15 digits.
+// The benchmark world, initialised and swept a few times so every value text
+// has 15 digits.
 MemoryBoard MixedBoard() {
-    constexpr std::array<std::string_view, kGridSide> rows = {
-        "........T.", ".OO.......", "....O.....", "..O...OO..", "..........",
-        "...OOO....", ".......O..", ".O........", "....O..O..", "T.........",
-    };
     MemoryBoard board;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const char mark = rows[static_cast<std::size_t>(cell / kGridSide)]
-                              [static_cast<std::size_t>(cell % kGridSide)];
-        if (mark != '.') {
-            board.SetText(CellField::Griglia, cell, std::string(1, mark));
-        }
-    }
-    board.SetText(TextField::RinPos, "10");
+    bench::TypeBenchmarkWorld(board);
     InitialiseBoard(board, kFormat);
     for (int sweep = 0; sweep < 5; ++sweep) {
         EvaluatePolicy(board, kFormat);

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/BenchmarkWorld.h"
 #include "commandflow/Notifier.h"
 #include "engine/Board.h"
 #include "window/Form1.h"
@@ -27,8 +27,7 @@
 namespace {
 
 using namespace pi;
-
-const NumberFormat kFormat = CommaFormat();
+using bench::kFormat;
 
 // Messages are answered at once, so that no box waits for a person.
 class SilentNotifier final : public Notifier {
@@ -37,21 +36,10 @@ class SilentNotifier final : public Notifier {
     void ShowWarning(std::string_view) override {}
 };
 
-constexpr std::array<std::string_view, kGridSide> kRows = {
-    "........T.", ".OO.......", "....O.....", "..O...OO..", "..........",
-    "...OOO....", ".......O..", ".O........", "....O..O..", "T.........",
-};
-
+// The benchmark world, with a threshold no sweep meets.
 void TypeGrid(Form1& form) {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const char mark = kRows[static_cast<std::size_t>(cell / kGridSide)]
-                               [static_cast<std::size_t>(cell % kGridSide)];
-        if (mark != '.') {
-            form.SetText(CellField::Griglia, cell, std::string(1, mark));
-        }
-    }
-    form.SetText(TextField::RinPos, "10");
-    form.SetText(TextField::Teta, "0");  // no sweep meets the threshold
+    bench::TypeBenchmarkWorld(form);
+    form.SetText(TextField::Teta, "0");
 }
 
 void ProcessEvents() {
@@ -150,7 +138,7 @@ int RunChild(int argc, char* argv[], bool wholeRun) {
 
     if (wholeRun) {
         TypeGrid(form);
-        form.SetText(TextField::Teta, "0,1");
+        form.SetText(TextField::Teta, FactsOf(TextField::Teta).startText);
         Click(form, Button::Inizializza);
         for (int step = 0; step < 200 && !form.IsEnabled(Button::Inizializza); ++step) {
             Click(form,

@@ -1,17 +1,6 @@
-# The program's identity outside the build, and its Debian package.
-#
-# The version is the project's; the release date, the desktop id and the home
-# page are set here once and written into the AppStream metadata, the manual
-# page and the package's changelog.
-
-# The day this version was released, YYYY-MM-DD.
-set(PI_RELEASE_DATE 2026-12-22)
-# The name of the desktop entry, the icon and the AppStream metadata.
-set(PI_APP_ID io.github.policyiteration.PolicyIteration)
-set(PI_HOMEPAGE https://github.com/policyiteration/policy-iteration)
-# Where the files of the default branch are served as they are.
-set(PI_HOMEPAGE_RAW https://raw.githubusercontent.com/policyiteration/policy-iteration/main)
-set(PI_MAINTAINER "The Policy Iteration developers <policyiteration@users.noreply.github.com>")
+# The Debian package, made by scripts/package from the install rules of the
+# release build, with what Debian wants beside every package. The names, the
+# release and the contact are cmake/Identity.cmake's.
 
 if(NOT PI_BUILD_WINDOW OR NOT UNIX OR APPLE)
     return()
@@ -48,7 +37,7 @@ pi_rfc2822_date(${PI_RELEASE_DATE} PI_RELEASE_DATE_RFC2822)
 
 # What Debian wants beside every package: the copyright, and the changelog,
 # compressed without a name or a time stamp.
-set(pi_docdir ${CMAKE_INSTALL_DATADIR}/doc/policy-iteration)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in packaging/copyright @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in packaging/changelog @ONLY)
 find_program(PI_GZIP gzip REQUIRED)
 add_custom_command(OUTPUT packaging/changelog.gz
@@ -57,21 +46,41 @@ add_custom_command(OUTPUT packaging/changelog.gz
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging
     COMMENT "Compressing the package's changelog"
     VERBATIM)
-add_custom_target(policy-iteration-changelog ALL DEPENDS packaging/changelog.gz)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+add_custom_target(package-changelog ALL DEPENDS packaging/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
               ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-    DESTINATION ${pi_docdir})
+    DESTINATION ${PI_DOCDIR})
 
-# The package, made by scripts/package from the install rules of the release
-# build: policy-iteration_<version>_<arch>.deb.
+# The user guide, compressed as Debian compresses plain text documentation,
+# and its pictures beside it, uncompressed, where its links point: the
+# pictures are those the guide links to. The manual page names the guide.
+set(PI_DOCDIR_FULL ${CMAKE_INSTALL_PREFIX}/${PI_DOCDIR})
+set(PI_GUIDE ${PI_DOCDIR_FULL}/guide.md.gz)
+file(STRINGS ${PROJECT_SOURCE_DIR}/docs/guide.md pi_picture_links REGEX "\\]\\([^)]*\\.png\\)")
+string(REGEX MATCHALL "\\]\\([^)]*\\.png\\)" pi_picture_links "${pi_picture_links}")
+string(REGEX REPLACE "\\]\\(([^)]*)\\)" "${PROJECT_SOURCE_DIR}/docs/\\1" pi_pictures "${pi_picture_links}")
+list(REMOVE_DUPLICATES pi_pictures)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide.md)
+cmake_path(GET PI_GUIDE FILENAME pi_guide_gz)
+add_custom_command(OUTPUT packaging/${pi_guide_gz}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/guide.md guide.md
+    COMMAND ${PI_GZIP} -n -9 -f guide.md
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide.md
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging
+    COMMENT "Compressing the user guide"
+    VERBATIM)
+add_custom_target(package-guide ALL DEPENDS packaging/${pi_guide_gz})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${pi_guide_gz} ${pi_pictures}
+    DESTINATION ${PI_DOCDIR})
+
+# The package: <name>_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME policy-iteration)
+set(CPACK_PACKAGE_NAME ${PI_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Policy Iteration developers")
+set(CPACK_PACKAGE_VENDOR "${PI_DEVELOPERS}")
 set(CPACK_PACKAGE_CONTACT "${PI_MAINTAINER}")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PI_HOMEPAGE})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "step through Policy Iteration on a 10 by 10 grid world")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PI_SUMMARY_LINE}")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 A desktop program for students and teachers of reinforcement learning. The
 user types a deterministic grid world of 10 by 10 cells into one window, with
@@ -85,7 +94,7 @@ of the algorithm can be followed, checked by hand and discussed in class.
 Numbers are read and written in the number format of the user's locale and
 computed the same way on every machine.]=])
 
-set(CPACK_DEBIAN_PACKAGE_NAME policy-iteration)
+set(CPACK_DEBIAN_PACKAGE_NAME ${PI_NAME})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

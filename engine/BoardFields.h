@@ -80,6 +80,11 @@ inline constexpr std::size_t kTextFieldCount = kTextFields.size();
 inline constexpr std::size_t kCellFieldCount = kCellFields.size();
 inline constexpr std::size_t kButtonCount = kButtons.size();
 
+// The text boxes of the window: the single ones and every element of the
+// arrays.
+inline constexpr std::size_t kTextBoxCount =
+    kTextFieldCount + kCellFieldCount * static_cast<std::size_t>(kCellCount);
+
 constexpr const TextFieldFacts& FactsOf(TextField field) {
     return kTextFields[IndexOf(field)];
 }

@@ -22,9 +22,10 @@ class BoardReader {
     // The kind of cell `cell`, by its mark.
     CellKind Kind(int cell);
 
+    // The number of a single box's text, as a real or as a whole number.
     double Real(TextField field);
     Whole WholeNumber(TextField field);
-    // The value text Vs(cell).
+    // The number of the value text Vs(cell).
     double CellValue(int cell);
 
   private:
@@ -36,7 +37,8 @@ class BoardReader {
     std::array<std::optional<CellKind>, kCellCount> kinds_;
 };
 
-// One-off conversions of a board text, throwing CommandFailure.
+// The real number of a single box's text, read afresh, throwing
+// CommandFailure naming the box when it does not convert.
 double ReadReal(const Board& board, const NumberFormat& format, TextField field);
 
 }  // namespace pi

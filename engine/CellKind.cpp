@@ -1,14 +1,15 @@
 #include "engine/CellKind.h"
 
+#include "engine/Markers.h"
 #include "engine/SameText.h"
 
 namespace pi {
 
 CellKind CellKindOf(std::string_view mark) {
-    if (SameText(mark, "O")) {
+    if (SameText(mark, kObstacleMark)) {
         return CellKind::Obstacle;
     }
-    if (SameText(mark, "T")) {
+    if (SameText(mark, kTerminalMark)) {
         return CellKind::Terminal;
     }
     return CellKind::Free;

@@ -16,8 +16,9 @@ using Whole = std::int16_t;
 template <typename T>
 class Conversion {
   public:
-    Conversion(T value) : ok_(true), value_(value) {}                  // NOLINT: implicit by design
-    Conversion(FailureReason reason) : ok_(false), reason_(reason) {}  // NOLINT
+    // Implicit, so that a reading returns its value or its reason as it is.
+    Conversion(T value) : ok_(true), value_(value) {}
+    Conversion(FailureReason reason) : ok_(false), reason_(reason) {}
 
     bool ok() const { return ok_; }
     T value() const { return value_; }

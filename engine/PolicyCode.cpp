@@ -21,9 +21,9 @@ constexpr PolicyCode Code(std::string_view letters) {
 }  // namespace
 
 const std::array<PolicyCode, 15> kPolicyCodes = {
-    Code("URDL"), Code("URD"), Code("URL"), Code("UDL"), Code("RDL"),
-    Code("UR"),   Code("UD"),  Code("UL"),  Code("RD"),  Code("RL"),
-    Code("DL"),   Code("U"),   Code("R"),   Code("D"),   Code("L"),
+    Code(kMoveLetters), Code("URD"), Code("URL"), Code("UDL"), Code("RDL"),
+    Code("UR"),         Code("UD"),  Code("UL"),  Code("RD"),  Code("RL"),
+    Code("DL"),         Code("U"),   Code("R"),   Code("D"),   Code("L"),
 };
 
 std::optional<MoveProbabilities> LookUpPolicyCode(std::string_view text) {

@@ -37,15 +37,15 @@ bool EvaluatePolicy(Board& board, const NumberFormat& format) {
     };
     showDelta(WholeToText(0, format));
 
-    MoveProbabilities p;  // carried over a Policy text that is no code
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (reader.Kind(cell) != CellKind::Free) {
             continue;
         }
         const auto outcomes = GatherMoveOutcomes(reader, cell);
-        if (const auto found = LookUpPolicyCode(board.GetText(CellField::Policy, cell))) {
-            p = *found;
-        }
+        // A Policy text that is no code is no move: every probability 0, so
+        // the new value is 0 whichever cell came before.
+        const MoveProbabilities p =
+            LookUpPolicyCode(board.GetText(CellField::Policy, cell)).value_or(MoveProbabilities{});
         const double g = reader.Real(TextField::Gamma);
 
         const CheckedArithmetic math(cell);

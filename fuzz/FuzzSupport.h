@@ -1,7 +1,5 @@
 #pragma once
 
-#include <locale.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "NumberReference.h"
 #include "engine/NumberFormat.h"
 #include "engine/NumberText.h"
 
@@ -48,24 +47,10 @@ inline std::string Escaped(std::string_view text) {
     return out;
 }
 
-inline const char* ReasonName(FailureReason reason) {
-    switch (reason) {
-        case FailureReason::NotANumber:
-            return "NotANumber";
-        case FailureReason::BeyondRealRange:
-            return "BeyondRealRange";
-        case FailureReason::BeyondWholeRange:
-            return "BeyondWholeRange";
-        case FailureReason::ResultBeyondRange:
-            return "ResultBeyondRange";
-    }
-    return "unknown reason";
-}
-
 template <typename T>
 std::string Describe(const Conversion<T>& conversion) {
     if (!conversion.ok()) {
-        return ReasonName(conversion.reason());
+        return std::string(FactsOf(conversion.reason()).name);
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.17g (%a)", static_cast<double>(conversion.value()),
@@ -153,26 +138,13 @@ inline std::optional<std::string> AsciiNumber(std::string_view text, const Numbe
     return ascii;
 }
 
-// glibc's strtod, correctly rounded for any number of digits, read under the
-// "C" locale whatever the process's locale is.
-inline double ReadAscii(const std::string& ascii) {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    char* end = nullptr;
-    const double value = strtod_l(ascii.c_str(), &end, c);
-    if (end != ascii.c_str() + ascii.size()) {
-        std::fprintf(stderr, "strtod stopped early in \"%s\"\n", ascii.c_str());
-        std::abort();
-    }
-    return value;
-}
-
 // What TextToReal must give for the text.
 inline Conversion<double> ExpectedReal(std::string_view text, const NumberFormat& format) {
     const std::optional<std::string> ascii = AsciiNumber(text, format);
     if (!ascii) {
         return FailureReason::NotANumber;
     }
-    const double value = ReadAscii(*ascii);
+    const double value = testing::LibraryReading(*ascii);
     if (std::isinf(value)) {
         return FailureReason::BeyondRealRange;
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <variant>
 
+#include "window/ToQString.h"
+
 namespace pi {
 
 std::string DisplayName(const Box& box) {
@@ -15,8 +17,7 @@ std::string DisplayName(const Box& box) {
     //: A cell's box: %1 is the caption of its frame, %2 its row and %3 its
     //: column, both counted from 1 at the top left.
     return QCoreApplication::translate("DisplayName", "%1, row %2, column %3")
-        .arg(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-             QString::number(cellBox.cell / kGridSide + 1),
+        .arg(ToQString(caption), QString::number(cellBox.cell / kGridSide + 1),
              QString::number(cellBox.cell % kGridSide + 1))
         .toStdString();
 }

@@ -4,35 +4,81 @@
 #include <limits>
 #include <variant>
 
+#include "commandflow/CommandFlow.h"
+#include "engine/Markers.h"
 #include "engine/NumberText.h"
+#include "window/Characters.h"
 #include "window/DisplayName.h"
+#include "window/ToQString.h"
+#include "window/VisibleText.h"
 
 namespace pi {
 
 namespace {
 
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+QString Caption(Button button) {
+    return ToQString(FactsOf(button).caption);
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A marker that initialisation writes into a V(s) box, read there as a value
+// after the user changed the cell's mark: the report says how to go on.
+QString MarkerAdvice(const CommandFailure& failure) {
+    const auto* cell = std::get_if<CellBox>(&failure.box());
+    if (cell == nullptr || cell->field != CellField::Vs) {
+        return {};
+    }
+    const QString grid = ToQString(FactsOf(CellField::Griglia).caption);
+    const QString start = Caption(Button::Inizializza);
+    const QString stable = ToQString(kPolicyStableMessage);
+    if (failure.text() == kObstacleMarker) {
+        //: %1 is "Griglia", %2 the obstacle mark "O", %3 "Inizializza Sistema",
+        //: %4 the message "Policy Stabile! Fine del Task".
+        return QCoreApplication::translate(
+                   "FailureReport",
+                   "It marks an obstacle, and this cell's mark in “%1” is no longer “%2”: it has "
+                   "changed since the system was initialised. Write “%2” back into that cell to "
+                   "go on with this run. A new world needs “%3”, which is enabled again after "
+                   "“%4”.")
+            .arg(grid, ToQString(kObstacleMark), start, stable);
+    }
+    if (failure.text() == kTerminalMarker) {
+        //: %1 is "Griglia", %2 the terminal mark "T", %3 "Inizializza Sistema",
+        //: %4 the message "Policy Stabile! Fine del Task".
+        return QCoreApplication::translate(
+                   "FailureReport",
+                   "It marks a terminal cell, and this cell's mark in “%1” is no longer “%2”: it "
+                   "has changed since the system was initialised. Write “%2” back into that cell "
+                   "to go on with this run. A new world needs “%3”, which is enabled again after "
+                   "“%4”.")
+            .arg(grid, ToQString(kTerminalMark), start, stable);
+    }
+    return {};
+}
+
+// Teta is read only by a sweep's stop test, after the sweep has written its
+// values and Delta.
+QString TetaAdvice(const CommandFailure& failure) {
+    const auto* field = std::get_if<TextField>(&failure.box());
+    if (field == nullptr || *field != TextField::Teta) {
+        return {};
+    }
+    //: %1 is "Delta", %2 "Teta".
+    return QCoreApplication::translate("FailureReport",
+                                       "The sweep is done: its values and “%1” are written; only "
+                                       "the comparison of “%1” with “%2” could not be made.")
+        .arg(ToQString(FactsOf(TextField::Delta).caption),
+             ToQString(FactsOf(TextField::Teta).caption));
 }
 
 }  // namespace
 
 std::string QuotedText(std::string_view text) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuationByte(text[i])) {
-            continue;
-        }
-        if (characters == kQuotedTextLength) {
-            return std::string(text.substr(0, i)) + "\u2026";
-        }
-        ++characters;
+    const QString whole = ToQString(text);
+    const QString start = FirstCharacters(whole, static_cast<qsizetype>(kQuotedTextLength));
+    if (start.size() == whole.size()) {
+        return std::string(text);
     }
-    return std::string(text);
+    return BoardText(start + QChar(0x2026));
 }
 
 bool TakesWholeNumber(const Box& box) {
@@ -44,17 +90,17 @@ bool TakesWholeNumber(const Box& box) {
 QString ValidText(const Box& box, const NumberFormat& format) {
     if (TakesWholeNumber(box)) {
         return QCoreApplication::translate("FailureReport", "a whole number from %1 to %2")
-            .arg(FromUtf8(WholeToText(std::numeric_limits<Whole>::min(), format)),
-                 FromUtf8(WholeToText(std::numeric_limits<Whole>::max(), format)));
+            .arg(ToQString(WholeToText(std::numeric_limits<Whole>::min(), format)),
+                 ToQString(WholeToText(std::numeric_limits<Whole>::max(), format)));
     }
     //: %1 is 0.9 written in the user's number format, "0,9" in Italy.
     return QCoreApplication::translate("FailureReport", "a number such as %1")
-        .arg(QLatin1Char('0') + FromUtf8(format.decimalSeparator) + QLatin1Char('9'));
+        .arg(QLatin1Char('0') + ToQString(format.decimalSeparator) + QLatin1Char('9'));
 }
 
 std::string FailureReport(const CommandFailure& failure, const NumberFormat& format) {
-    const QString box = FromUtf8(DisplayName(failure.box()));
-    const QString quote = FromUtf8(QuotedText(failure.text()));
+    const QString box = ToQString(DisplayName(failure.box()));
+    const QString quote = ToQString(IsolatedText(QuotedText(failure.text())));
     const QString valid = ValidText(failure.box(), format);
     // Each text has markers %1, %2, ... for exactly the arguments it is given,
     // and QString::arg with several arguments puts them in in one pass, so a
@@ -72,18 +118,18 @@ std::string FailureReport(const CommandFailure& failure, const NumberFormat& for
             //: %1 is the text the user typed, %2 its box, %3 what the box takes.
             report = QCoreApplication::translate(
                          "FailureReport",
-                         "The text \"%1\" in the box “%2” is not a number: write %3 instead.")
+                         "The text “%1” in the box “%2” is not a number: write %3 instead.")
                          .arg(quote, box, valid);
             break;
         case FailureReason::BeyondRealRange:
             report = QCoreApplication::translate("FailureReport",
-                                                 "The text \"%1\" in the box “%2” is a number too "
+                                                 "The text “%1” in the box “%2” is a number too "
                                                  "large in magnitude: write %3 instead.")
                          .arg(quote, box, valid);
             break;
         case FailureReason::BeyondWholeRange:
             report = QCoreApplication::translate("FailureReport",
-                                                 "The text \"%1\" in the box “%2”, rounded to a "
+                                                 "The text “%1” in the box “%2”, rounded to a "
                                                  "whole number, is out of range: write %3 instead.")
                          .arg(quote, box, valid);
             break;
@@ -94,9 +140,14 @@ std::string FailureReport(const CommandFailure& failure, const NumberFormat& for
                          "FailureReport",
                          "The calculation for the box “%1” gave a result too large for a number: "
                          "values nearer to zero in %2 and in %3 avoid it.")
-                         .arg(box, FromUtf8(FactsOf(TextField::Gamma).caption),
-                              FromUtf8(FactsOf(CellField::Vs).caption));
+                         .arg(box, ToQString(FactsOf(TextField::Gamma).caption),
+                              ToQString(FactsOf(CellField::Vs).caption));
             break;
+    }
+    for (const QString& advice : {MarkerAdvice(failure), TetaAdvice(failure)}) {
+        if (!advice.isEmpty()) {
+            report += QLatin1Char(' ') + advice;
+        }
     }
     return report.toStdString();
 }

@@ -20,7 +20,7 @@ inline constexpr std::size_t kQuotedTextLength = 40;
 // one). Numbers in it are written in the user's format. UTF-8.
 std::string FailureReport(const CommandFailure& failure, const NumberFormat& format);
 
-// The text cut to kQuotedTextLength characters (UTF-8 code points), with "…"
+// The text cut to kQuotedTextLength characters (code points), with "…"
 // appended when something was cut.
 std::string QuotedText(std::string_view text);
 

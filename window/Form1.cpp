@@ -16,8 +16,10 @@
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/Help.h"
+#include "window/LayoutPixels.h"
 #include "window/QtNotifier.h"
 #include "window/TextBoxStyle.h"
+#include "window/ToQString.h"
 #include "window/WindowFont.h"
 #include "window/WindowLayout.h"
 
@@ -25,18 +27,9 @@ namespace pi {
 
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect ToPixels(const layout::Rect& rect) {
-    constexpr int k = layout::kTwipsPerPixel;
-    return {rect.left / k, rect.top / k, rect.width / k, rect.height / k};
-}
-
-// An ordinary editable single-line box: Qt's defaults are kept where they
-// agree with that and set where they do not (QLineEdit limits a text to 32767
-// characters unless told otherwise).
+// An ordinary editable single-line box, as Qt makes it, but for two things:
+// no limit to the length of its text (QLineEdit's own is 32767 characters)
+// and the window's frame style.
 QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
                          const QRect& rect) {
     auto* box = new QLineEdit(parent);
@@ -44,15 +37,7 @@ QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& ac
     box->setAccessibleName(accessibleName);
     box->setGeometry(rect);
     box->setMaxLength(std::numeric_limits<int>::max());
-    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    box->setReadOnly(false);
-    box->setFrame(true);
     box->setStyle(SharedTextBoxStyle());
-    box->setClearButtonEnabled(false);
-    box->setPlaceholderText(QString());
-    box->setValidator(nullptr);
-    box->setCompleter(nullptr);
-    box->setFocusPolicy(Qt::StrongFocus);
     return box;
 }
 
@@ -61,7 +46,7 @@ QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QString& ac
 // a value too long for its box keeps its sign and leading digits in view.
 // A box that already is in that state is left as it is: setting its text
 // again would change nothing but cost a repaint, and a command rewrites up
-// to 200 boxes.
+// to two whole arrays of boxes.
 void ShowText(QLineEdit* box, std::string_view text) {
     const QString shown = ToQString(text);
     const bool asWritten = box->text() == shown && !box->isUndoAvailable() &&
@@ -87,10 +72,9 @@ Form1::Form1(NumberFormat format, Notifier* notifier, QWidget* parent)
         ownNotifier_ = std::make_unique<QtNotifier>(this);
         notifier_ = ownNotifier_.get();
     }
-    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setWindowTitle(ToQString(kApplicationTitle));
     setFont(WindowFont());
-    setFixedSize(layout::kClientWidth / layout::kTwipsPerPixel,
-                 layout::kClientHeight / layout::kTwipsPerPixel);
+    setFixedSize(layout::ToPixels(layout::kClientWidth), layout::ToPixels(layout::kClientHeight));
     CreateControls();
     SetTabOrder();
     ConnectButtons();
@@ -106,13 +90,13 @@ void Form1::CreateControls() {
     for (const auto& frame : layout::kFrames) {
         auto* box = new QGroupBox(ToQString(FactsOf(frame.shows).caption), this);
         box->setObjectName(ToQString(frame.name));
-        box->setGeometry(ToPixels(frame.rect));
+        box->setGeometry(layout::ToPixels(frame.rect));
         box->setFocusPolicy(Qt::NoFocus);
     }
     for (const auto& place : layout::kLabels) {
         auto* label = new QLabel(ToQString(FactsOf(place.names).caption), this);
         label->setObjectName(ToQString(place.name));
-        label->setGeometry(ToPixels(place.rect));
+        label->setGeometry(layout::ToPixels(place.rect));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment((place.rightAligned ? Qt::AlignRight : Qt::AlignLeft) |
                             Qt::AlignVCenter);
@@ -123,13 +107,15 @@ void Form1::CreateControls() {
             cellBoxes_[IndexOf(array.field)][static_cast<std::size_t>(cell)] = CreateTextBox(
                 this,
                 ToQString(FactsOf(array.field).name) + QLatin1Char('_') + QString::number(cell),
-                ToQString(DisplayName(CellBox{array.field, cell})), ToPixels(array.CellRect(cell)));
+                ToQString(DisplayName(CellBox{array.field, cell})),
+                layout::ToPixels(array.CellRect(cell)));
         }
     }
     for (const auto& place : layout::kTextBoxes) {
         const TextFieldFacts& facts = FactsOf(place.field);
-        QLineEdit* box = CreateTextBox(this, ToQString(facts.name),
-                                       ToQString(DisplayName(place.field)), ToPixels(place.rect));
+        QLineEdit* box =
+            CreateTextBox(this, ToQString(facts.name), ToQString(DisplayName(place.field)),
+                          layout::ToPixels(place.rect));
         ShowText(box, facts.startText);
         textBoxes_[IndexOf(place.field)] = box;
     }
@@ -139,7 +125,7 @@ void Form1::CreateControls() {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(ToQString(facts.name));
         button->setAccessibleName(caption);
-        button->setGeometry(ToPixels(place.rect));
+        button->setGeometry(layout::ToPixels(place.rect));
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setEnabled(facts.startEnabled);
@@ -207,11 +193,11 @@ void Form1::ReportFailure(const CommandFailure& failure) {
 }
 
 std::string Form1::GetText(TextField field) const {
-    return TextBoxOf(field)->text().toStdString();
+    return BoardText(TextBoxOf(field)->text());
 }
 
 std::string Form1::GetText(CellField field, int cell) const {
-    return TextBoxOf(CellBox{field, cell})->text().toStdString();
+    return BoardText(TextBoxOf(CellBox{field, cell})->text());
 }
 
 void Form1::SetText(TextField field, std::string_view text) {

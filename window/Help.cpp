@@ -7,32 +7,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <cmath>
 #include <variant>
 
 #include "engine/Markers.h"
 #include "engine/Move.h"
+#include "window/Characters.h"
 #include "window/DisplayName.h"
 #include "window/FailureReport.h"
 #include "window/Form1.h"
+#include "window/TextRoom.h"
+#include "window/ToQString.h"
+#include "window/VisibleText.h"
 
 namespace pi {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Caption(Button button) {
-    return FromUtf8(FactsOf(button).caption);
+    return ToQString(FactsOf(button).caption);
 }
 
 QString Caption(TextField field) {
-    return FromUtf8(FactsOf(field).caption);
+    return ToQString(FactsOf(field).caption);
 }
 
 // The letters of the moves with their directions: "U up, R right, D down,
@@ -67,16 +65,17 @@ QString HelpText(CellField field) {
                        "Help",
                        "This cell's value V(s), written by the commands (“%1” for an obstacle).\n"
                        "Whatever is typed here is what the next command reads.")
-                .arg(FromUtf8(kObstacleMarker));
+                .arg(ToQString(kObstacleMarker));
         case CellField::Policy:
             //: %1 lists the move letters with their directions, "U up, R right, ...".
             return QCoreApplication::translate(
                        "Help",
                        "This cell's policy: the letters of the moves it chooses among with equal "
-                       "probability, %1 (“%2” for a terminal cell).\n"
+                       "probability, %1 (“%2” for a terminal cell); any other text takes no move, "
+                       "and a sweep gives the cell the value 0.\n"
                        "Written by the commands; whatever is typed here is what the next command "
                        "reads.")
-                .arg(MoveLetters(), FromUtf8(kTerminalMarker));
+                .arg(MoveLetters(), ToQString(kTerminalMarker));
     }
     return {};
 }
@@ -129,69 +128,20 @@ QString HelpText(TextField field, const NumberFormat& format) {
     return {};
 }
 
-// The box's text area as QLineEdit lays it out: the style's contents
-// rectangle for the box's frame, less the text margins and the margin the box
-// keeps on either side of its text.
-constexpr int kLineEditHorizontalMargin = 2;
-
-int TextRoom(const QLineEdit& box) {
-    const QStyle* style = box.style();
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.contentsRect();
-    option.lineWidth =
-        box.hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (box.isReadOnly()) {
-        option.state |= QStyle::State_ReadOnly;
-    }
-    option.features = QStyleOptionFrame::None;
-    const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, &box)
-                               .marginsRemoved(box.textMargins());
-    return contents.width() - 2 * kLineEditHorizontalMargin;
-}
-
-// The width the box needs to show `text` without scrolling: the text's
-// advance, rounded as the box rounds it, and one pixel for the cursor.
-int WidthNeeded(const QLineEdit& box, const QString& text) {
+// The width of `text` in the box: its advance, rounded as the box rounds it.
+int TextWidth(const QLineEdit& box, const QString& text) {
     const QFontMetricsF metrics(box.font());
-    return static_cast<int>(std::lround(metrics.horizontalAdvance(text))) + 1;
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(text)));
 }
 
-bool IsTrailingSurrogateAt(const QString& text, qsizetype i) {
-    return i > 0 && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate();
-}
-
-// The text as lines of kWholeTextLineLength characters, the first
-// kWholeTextShown of them; a surrogate pair counts as one character and is
-// never split. Sets `characters` to the count of all the text's characters.
-QStringList WholeTextLines(const QString& text, qsizetype& characters) {
+// The text's first kWholeTextShown characters as lines of
+// kWholeTextLineLength characters.
+QStringList WholeTextLines(const QString& text) {
     QStringList lines;
-    QString line;
-    qsizetype inLine = 0;
-    characters = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (IsTrailingSurrogateAt(text, i)) {
-            if (characters <= kWholeTextShown) {
-                line.append(text.at(i));
-            }
-            continue;
-        }
-        ++characters;
-        if (characters > kWholeTextShown) {
-            continue;  // counted, not shown
-        }
-        if (inLine == kWholeTextLineLength) {
-            lines.append(line);
-            line.clear();
-            inLine = 0;
-        }
-        line.append(text.at(i));
-        ++inLine;
-    }
-    if (!line.isEmpty()) {
-        lines.append(line);
+    QString rest = FirstCharacters(text, kWholeTextShown);
+    while (!rest.isEmpty()) {
+        lines.append(FirstCharacters(rest, kWholeTextLineLength));
+        rest.remove(0, lines.back().size());
     }
     return lines;
 }
@@ -225,12 +175,12 @@ class HelpFilter final : public QObject {
     // renames them.
     void RenameBoxes() const {
         for (const TextFieldFacts& facts : kTextFields) {
-            form_.TextBoxOf(facts.field)->setAccessibleName(FromUtf8(DisplayName(facts.field)));
+            form_.TextBoxOf(facts.field)->setAccessibleName(ToQString(DisplayName(facts.field)));
         }
         for (const CellFieldFacts& facts : kCellFields) {
             for (int cell = 0; cell < kCellCount; ++cell) {
                 const CellBox box{facts.field, cell};
-                form_.TextBoxOf(box)->setAccessibleName(FromUtf8(DisplayName(box)));
+                form_.TextBoxOf(box)->setAccessibleName(ToQString(DisplayName(box)));
             }
         }
     }
@@ -293,8 +243,8 @@ QString HelpText(Button button) {
                        "Starts a run: every cell gets the initial value and the policy “%1”, a "
                        "terminal cell the policy “%2”, an obstacle “%3” for both.\n"
                        "Enabled when the window opens and after a stable policy.")
-                .arg(FromUtf8(kInitialPolicy), FromUtf8(kTerminalMarker),
-                     FromUtf8(kObstacleMarker));
+                .arg(ToQString(kInitialPolicy), ToQString(kTerminalMarker),
+                     ToQString(kObstacleMarker));
         case Button::Evaluation:
             //: %1 is the caption of the Delta box, %3 that of the Teta box.
             return QCoreApplication::translate(
@@ -319,10 +269,10 @@ bool TextOverflows(const QLineEdit& box) {
     const QString text = box.displayText();
     const int room = TextRoom(box);
     // A long text is measured by its start first: most overflow there.
-    if (text.size() > kWholeTextShown && WidthNeeded(box, text.left(kWholeTextShown)) > room) {
+    if (text.size() > kWholeTextShown && TextWidth(box, text.left(kWholeTextShown)) > room) {
         return true;
     }
-    return WidthNeeded(box, text) > room;
+    return TextWidth(box, text) > room;
 }
 
 QString WholeTextToolTip(const QLineEdit& box) {
@@ -332,14 +282,17 @@ QString WholeTextToolTip(const QLineEdit& box) {
     // Paragraphs that keep every blank and break only where told, so that the
     // text shows as typed and the help in its own lines.
     const QString paragraph = QStringLiteral("<p style=\"white-space:pre\">");
-    qsizetype characters = 0;
-    const QStringList lines = WholeTextLines(box.text(), characters);
+    const QString text = box.text();
+    const qsizetype characters = CharacterCount(text);
+    const QStringList lines = WholeTextLines(text);
     QString tip = paragraph;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             tip += QStringLiteral("<br>");
         }
-        tip += lines[i].toHtmlEscaped();
+        // Each line is the user's text inside the tooltip: what cannot be
+        // seen is shown by its code point, and its direction is its own.
+        tip += ToQString(IsolatedText(BoardText(lines[i]))).toHtmlEscaped();
     }
     if (characters > kWholeTextShown) {
         //: Ends the start of a text too long to show whole; %1 is its length.

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "window/ApplicationTitle.h"
+#include "window/ToQString.h"
 
 namespace pi {
 
@@ -17,9 +18,7 @@ void QtNotifier::ShowWarning(std::string_view text) {
 }
 
 void QtNotifier::Show(QMessageBox::Icon icon, std::string_view text) {
-    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, parent_);
+    QMessageBox box(icon, ToQString(kApplicationTitle), ToQString(text), QMessageBox::Ok, parent_);
     // A report quotes what the user typed; it must not be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

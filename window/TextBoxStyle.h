@@ -6,8 +6,9 @@ namespace pi {
 
 // The look of the window's text boxes: the desktop style throughout, but a
 // plain one-pixel frame (the highlight colour while the box has the focus)
-// instead of a drawn, anti-aliased one. The window shows 307 boxes and a
-// command rewrites up to 200 of them, so their repaint is most of a click.
+// instead of a drawn, anti-aliased one. The window shows kTextBoxCount boxes
+// and a command rewrites up to two whole arrays of them, so their repaint is
+// most of a click.
 class TextBoxStyle final : public QProxyStyle {
   public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -30,6 +30,12 @@ struct Rect {
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// A length of the layout in pixels. Every one is a whole number of pixels;
+// window/LayoutPixels.h converts a rectangle for Qt.
+constexpr int ToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
 inline constexpr int kClientWidth = 14400;
 inline constexpr int kClientHeight = 8685;
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -18,15 +17,16 @@
 namespace pi::testing {
 namespace {
 
-// The C library's correctly rounded reading of an ASCII text with a point.
-double LibraryReading(const std::string& text, bool& overflow) {
-    errno = 0;
-    const double value = std::strtod(text.c_str(), nullptr);
-    overflow = errno == ERANGE && std::isinf(value);
-    return value;
-}
-
 // ---------------------------------------------------------------- TextToReal
+
+// TextToReal reads the text, under the format, as exactly `expected`, the
+// sign of a zero included. A long text is traced by its start.
+void ExpectReading(const std::string& text, const NumberFormat& format, double expected) {
+    SCOPED_TRACE(text.substr(0, 30));
+    const Conversion<double> result = TextToReal(text, format);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(Bits(result.value()), Bits(expected)) << result.value();
+}
 
 struct ReadCase {
     const char* text;
@@ -69,10 +69,7 @@ TEST(TextToReal, ReadsNumbersOfEveryAcceptedForm) {
         {"1E-3", &kUnicode, 1e-3},
     };
     for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const Conversion<double> result = TextToReal(c.text, *c.format);
-        ASSERT_TRUE(result.ok());
-        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+        ExpectReading(c.text, *c.format, c.expected);
     }
 }
 
@@ -93,10 +90,7 @@ TEST(TextToReal, RoundsTheQuotientOrProductOfExactPartsOnce) {
         {"\u22121449287385,66061E+24", &kUnicode, -1449287385.66061e24},
     };
     for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const Conversion<double> result = TextToReal(c.text, *c.format);
-        ASSERT_TRUE(result.ok());
-        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+        ExpectReading(c.text, *c.format, c.expected);
     }
 }
 
@@ -237,10 +231,7 @@ TEST(TextToReal, RoundsAtTheBottomOfTheRange) {
         {"12345E-" + std::string(25, '7'), 0.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 30));
-        const Conversion<double> result = TextToReal(c.text, kComma);
-        ASSERT_TRUE(result.ok());
-        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+        ExpectReading(c.text, kComma, c.expected);
     }
 }
 
@@ -273,10 +264,7 @@ TEST(TextToReal, ReadsHugeDigitCountsAndExponents) {
         {"0," + std::string(330, '0') + "1E330", 0.1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 30));
-        const Conversion<double> result = TextToReal(c.text, kComma);
-        ASSERT_TRUE(result.ok());
-        EXPECT_EQ(Bits(result.value()), Bits(c.expected)) << result.value();
+        ExpectReading(c.text, kComma, c.expected);
     }
 }
 
@@ -313,10 +301,9 @@ TEST(TextToReal, GivesTheNearestDoubleForAnyDecimalText) {
             ascii += "e" + std::to_string(exponent);
         }
         SCOPED_TRACE(text);
-        bool overflow = false;
-        const double expected = LibraryReading(ascii, overflow);
+        const double expected = LibraryReading(ascii);
         const Conversion<double> result = TextToReal(text, kComma);
-        if (overflow) {
+        if (std::isinf(expected)) {
             ASSERT_FALSE(result.ok());
             EXPECT_EQ(result.reason(), FailureReason::BeyondRealRange);
         } else {
@@ -481,7 +468,7 @@ std::vector<double> DoublesFromTheWholeRange() {
         values.push_back(FromBits(random() % (std::uint64_t{1} << 52)));  // subnormal
     }
     for (int power = -323; power <= 308; ++power) {
-        const double value = std::strtod(("1e" + std::to_string(power)).c_str(), nullptr);
+        const double value = LibraryReading("1e" + std::to_string(power));
         values.push_back(value);
         values.push_back(std::nextafter(value, 0.0));
         values.push_back(std::nextafter(value, INFINITY));

@@ -371,9 +371,9 @@ TEST(EvaluatePolicy, ReadsNothingOfTerminalAndObstacleCellsBeyondTheirMarks) {
     }
 }
 
-// A Policy text that is no code keeps the probabilities of the last earlier
-// cell of the sweep whose text is one, and all four are 0 before any such cell.
-TEST(EvaluatePolicy, CarriesProbabilitiesOverAPolicyTextThatIsNoCode) {
+// A Policy text that is no code takes no move, whatever cell comes before
+// it: all four probabilities 0, so its new value is 0.
+TEST(EvaluatePolicy, APolicyTextThatIsNoCodeTakesNoMove) {
     const struct {
         const char* name;
         std::array<const char*, 4> policies;  // of cells 0..3
@@ -383,15 +383,15 @@ TEST(EvaluatePolicy, CarriesProbabilitiesOverAPolicyTextThatIsNoCode) {
         {"no code before any code",
          {"TERMINALE", "U", "xyz", "urdl"},
          {"", "", "", ""},
-         {{{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}}}},
-        {"the last code counts",
-         {"R", "D", "", "L"},
+         {{{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}},
+        {"a code before it lends nothing",
+         {"R", "DR", "", "L"},
          {"", "", "", ""},
-         {{{0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}}},
+         {{{0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}}}},
         {"across cells that are not evaluated",
          {"UR", "U", "OSTACOLO", "R"},
          {"", "T", "", "O"},
-         {{{0.5, 0.5, 0, 0}, {}, {0.5, 0.5, 0, 0}, {}}}},
+         {{{0.5, 0.5, 0, 0}, {}, {0, 0, 0, 0}, {}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,6 +419,12 @@ TEST(EvaluatePolicy, CarriesProbabilitiesOverAPolicyTextThatIsNoCode) {
                 EXPECT_EQ(Bits(Shown(board, CellField::Vs, cell)),
                           Bits(Rounded15(reference.newValues[at])))
                     << cell;
+            }
+        }
+        // Terms of negative rewards are -0; the value still reads "0".
+        for (std::size_t cell = 0; cell < 4; ++cell) {
+            if (reference.marks[cell].empty() && c.used[cell] == MoveProbabilities{}) {
+                EXPECT_EQ(board.GetText(CellField::Vs, static_cast<int>(cell)), "0") << cell;
             }
         }
     }

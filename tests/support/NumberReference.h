@@ -30,6 +30,21 @@ inline double FromBits(std::uint64_t bits) {
     return value;
 }
 
+// The C library's reading of a number in ASCII, such as "-12.5e-3" or
+// "15e-7": correctly rounded for any number of digits, and an infinity for a
+// number beyond the range of a double. The tests and fuzzers never set a
+// locale, so the point is the C locale's; a text the library does not read
+// to its end stops the run.
+inline double LibraryReading(const std::string& ascii) {
+    char* end = nullptr;
+    const double value = std::strtod(ascii.c_str(), &end);
+    if (end != ascii.c_str() + ascii.size()) {
+        std::fprintf(stderr, "strtod stopped early in \"%s\"\n", ascii.c_str());
+        std::abort();
+    }
+    return value;
+}
+
 // A finite value rounded to 15 significant digits as the C library's printf
 // rounds it: the exact binary value, to nearest, ties to even.
 struct FifteenDigits {
@@ -58,10 +73,9 @@ inline FifteenDigits RoundToFifteenDigits(double value) {
         ++p;
     }
     rounding.exponent = std::atoi(p + 1);
-    // The digits as a whole number times a power of ten: no point for the
-    // locale to read.
+    // The digits as a whole number times a power of ten.
     const auto read = [](const std::string& digits, int exponent) {
-        return std::strtod((digits + "e" + std::to_string(exponent - 14)).c_str(), nullptr);
+        return LibraryReading(digits + "e" + std::to_string(exponent - 14));
     };
     rounding.value = read(rounding.digits, rounding.exponent);
     if (std::isinf(rounding.value)) {

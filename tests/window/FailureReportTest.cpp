@@ -104,15 +104,19 @@ class FailureReportTest : public QObject {
         };
         row("not a number, English", kEnglish, TextField::Gamma, "abc", FailureReason::NotANumber,
             kComma,
-            "The text \"abc\" in the box “Gamma” is not a number: write a number such as 0,9 "
+            "The text “\u2068abc\u2069” in the box “Gamma” is not a number: write a number such as "
+            "0,9 "
             "instead.");
         row("not a number, Italian", kItalian, TextField::Gamma, "abc", FailureReason::NotANumber,
             kComma,
-            "Il testo \"abc\" nella casella «Gamma» non è un numero: serve un numero come 0,9.");
+            "Il testo «\u2068abc\u2069» nella casella «Gamma» non è un numero: serve un numero "
+            "come 0,9.");
         row("not a number, decimal point", kEnglish, TextField::Teta, "x",
             FailureReason::NotANumber, kDot,
-            "The text \"x\" in the box “Teta” is not a number: write a number such as 0.9 "
-            "instead.");
+            "The text “\u2068x\u2069” in the box “Teta” is not a number: write a number such as "
+            "0.9 "
+            "instead. The sweep is done: its values and “Delta” are written; only the comparison "
+            "of “Delta” with “Teta” could not be made.");
         row("empty, English", kEnglish, TextField::Init, "", FailureReason::NotANumber, kComma,
             "The box “V(s) iniziale” is empty: write a number such as 0,9 in it.");
         row("empty, Italian", kItalian, TextField::Init, "", FailureReason::NotANumber, kComma,
@@ -126,44 +130,74 @@ class FailureReportTest : public QObject {
             "La casella «Rinforzo Positivo» è vuota: serve un numero intero da -32768 a 32767.");
         row("a value cell, English", kEnglish, CellBox{CellField::Vs, 42}, "OSTACOLO",
             FailureReason::NotANumber, kDot,
-            "The text \"OSTACOLO\" in the box “V(s), row 5, column 3” is not a number: write a "
-            "number such as 0.9 instead.");
+            "The text “\u2068OSTACOLO\u2069” in the box “V(s), row 5, column 3” is not a number: "
+            "write a "
+            "number such as 0.9 instead. It marks an obstacle, and this cell's mark in “Griglia” "
+            "is "
+            "no longer “O”: it has changed since the system was initialised. Write “O” back into "
+            "that cell to go on with this run. A new world needs “Inizializza Sistema”, which is "
+            "enabled again after “Policy Stabile! Fine del Task”.");
         row("a value cell, Italian", kItalian, CellBox{CellField::Vs, 42}, "OSTACOLO",
             FailureReason::NotANumber, kComma,
-            "Il testo \"OSTACOLO\" nella casella «V(s), riga 5, colonna 3» non è un numero: serve "
-            "un numero come 0,9.");
+            "Il testo «\u2068OSTACOLO\u2069» nella casella «V(s), riga 5, colonna 3» non è un "
+            "numero: serve "
+            "un numero come 0,9. Indica un ostacolo, e il segno di questa cella in «Griglia» non è "
+            "più «O»: è cambiato da quando il sistema è stato inizializzato. Riscrivere «O» in "
+            "quella cella per continuare questa esecuzione. Un mondo nuovo richiede «Inizializza "
+            "Sistema», che torna abilitato dopo «Policy Stabile! Fine del Task».");
+        row("a terminal marker in a value cell", kEnglish, CellBox{CellField::Vs, 0}, "TERMINALE",
+            FailureReason::NotANumber, kComma,
+            "The text “\u2068TERMINALE\u2069” in the box “V(s), row 1, column 1” is not a number: "
+            "write a number such as 0,9 instead. It marks a terminal cell, and this cell's mark in "
+            "“Griglia” is no longer “T”: it has changed since the system was initialised. Write "
+            "“T” back into that cell to go on with this run. A new world needs “Inizializza "
+            "Sistema”, which is enabled again after “Policy Stabile! Fine del Task”.");
+        row("a marker elsewhere is only no number", kEnglish, TextField::Gamma, "OSTACOLO",
+            FailureReason::NotANumber, kComma,
+            "The text “\u2068OSTACOLO\u2069” in the box “Gamma” is not a number: write a number "
+            "such as 0,9 instead.");
         row("reward not a number, English", kEnglish, TextField::RinNull, "uno",
             FailureReason::NotANumber, kComma,
-            "The text \"uno\" in the box “Rinforzo Nullo” is not a number: write a whole number "
+            "The text “\u2068uno\u2069” in the box “Rinforzo Nullo” is not a number: write a whole "
+            "number "
             "from -32768 to 32767 instead.");
         row("beyond the reals, English", kEnglish, TextField::Teta, "1E999",
             FailureReason::BeyondRealRange, kComma,
-            "The text \"1E999\" in the box “Teta” is a number too large in magnitude: write a "
-            "number such as 0,9 instead.");
+            "The text “\u20681E999\u2069” in the box “Teta” is a number too large in magnitude: "
+            "write a "
+            "number such as 0,9 instead. The sweep is done: its values and “Delta” are written; "
+            "only the comparison of “Delta” with “Teta” could not be made.");
         row("beyond the reals, Italian", kItalian, TextField::Teta, "1E999",
             FailureReason::BeyondRealRange, kComma,
-            "Il testo \"1E999\" nella casella «Teta» è un numero troppo grande in valore assoluto: "
-            "serve un numero come 0,9.");
+            "Il testo «\u20681E999\u2069» nella casella «Teta» è un numero troppo grande in valore "
+            "assoluto: "
+            "serve un numero come 0,9. La passata è stata eseguita: i suoi valori e «Delta» sono "
+            "scritti; solo il confronto di «Delta» con «Teta» non è stato possibile.");
         row("beyond the wholes, English", kEnglish, TextField::RinNull, "32767,5",
             FailureReason::BeyondWholeRange, kComma,
-            "The text \"32767,5\" in the box “Rinforzo Nullo”, rounded to a whole number, is out "
+            "The text “\u206832767,5\u2069” in the box “Rinforzo Nullo”, rounded to a whole "
+            "number, is out "
             "of range: write a whole number from -32768 to 32767 instead.");
         row("beyond the wholes, Italian", kItalian, TextField::RinNull, "32767,5",
             FailureReason::BeyondWholeRange, kComma,
-            "Il testo \"32767,5\" nella casella «Rinforzo Nullo», arrotondato all'intero, è fuori "
+            "Il testo «\u206832767,5\u2069» nella casella «Rinforzo Nullo», arrotondato "
+            "all'intero, è fuori "
             "dall'intervallo: serve un numero intero da -32768 a 32767.");
         row("the user's minus sign, English", kEnglish, TextField::RinNeg, "\u221240000",
             FailureReason::BeyondWholeRange, kCommaAndMinusSign,
-            "The text \"−40000\" in the box “Rinforzo Negativo”, rounded to a whole number, is out "
+            "The text “\u2068−40000\u2069” in the box “Rinforzo Negativo”, rounded to a whole "
+            "number, is out "
             "of range: write a whole number from −32768 to 32767 instead.");
         row("the user's minus sign, Italian", kItalian, TextField::RinNeg, "\u221240000",
             FailureReason::BeyondWholeRange, kCommaAndMinusSign,
-            "Il testo \"−40000\" nella casella «Rinforzo Negativo», arrotondato all'intero, è "
+            "Il testo «\u2068−40000\u2069» nella casella «Rinforzo Negativo», arrotondato "
+            "all'intero, è "
             "fuori "
             "dall'intervallo: serve un numero intero da −32768 a 32767.");
         row("markers in the text stay", kEnglish, TextField::Gamma, "%2%1%3",
             FailureReason::NotANumber, kComma,
-            "The text \"%2%1%3\" in the box “Gamma” is not a number: write a number such as 0,9 "
+            "The text “\u2068%2%1%3\u2069” in the box “Gamma” is not a number: write a number such "
+            "as 0,9 "
             "instead.");
     }
     void saysWhatIsWrongAndWhatTheBoxTakes() {
@@ -245,10 +279,11 @@ class FailureReportTest : public QObject {
         pi::InstallTranslation(kItalian);
         const CommandFailure failure(TextField::Delta, std::string(100000, '9') + "x",
                                      FailureReason::NotANumber);
-        QCOMPARE(Report(failure, kComma),
-                 QStringLiteral("Il testo \"") + QString(pi::kQuotedTextLength, QLatin1Char('9')) +
-                     QStringLiteral("…\" nella casella «Delta» non è un numero: serve un numero "
-                                    "come 0,9."));
+        QCOMPARE(
+            Report(failure, kComma),
+            QStringLiteral("Il testo «\u2068") + QString(pi::kQuotedTextLength, QLatin1Char('9')) +
+                QStringLiteral("…\u2069» nella casella «Delta» non è un numero: serve un numero "
+                               "come 0,9."));
     }
 };
 

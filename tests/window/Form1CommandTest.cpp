@@ -159,9 +159,10 @@ class Form1CommandTest : public QObject {
 
         QCOMPARE(closer.shown.size(), std::size_t{1});
         const ModalBoxCloser::Shown& shown = closer.shown[0];
-        QCOMPARE(shown.text, QStringLiteral("Il testo \"1E999\" nella casella \u00ABV(s) "
-                                            "iniziale\u00BB \u00E8 un numero troppo grande in "
-                                            "valore assoluto: serve un numero come 0,9."));
+        QCOMPARE(shown.text,
+                 QStringLiteral("Il testo \u00AB\u20681E999\u2069\u00BB nella casella "
+                                "\u00ABV(s) iniziale\u00BB \u00E8 un numero troppo "
+                                "grande in valore assoluto: serve un numero come 0,9."));
         QCOMPARE(shown.title, QStringLiteral("Policy Iteration"));
         QCOMPARE(shown.icon, QMessageBox::Warning);
         QCOMPARE(shown.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -170,6 +171,47 @@ class Form1CommandTest : public QObject {
         QCOMPARE(FlagsOf(form), pi::testing::kAwaitInitialise);
         QTRY_COMPARE(FocusName(), QStringLiteral("Init"));
         QCOMPARE(Control<QLineEdit>(form, "Init")->selectedText(), QStringLiteral("1E999"));
+    }
+
+    // A quoted text is the user's inside the program's sentence: what cannot
+    // be seen shows as its code point, and nothing turns the sentence around.
+    void aQuotedTextCannotDisturbTheReport_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("quoted");
+        const QChar nul(0);
+        const QChar loneSurrogate(char16_t{0xD800});
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202Eabc") << QStringLiteral("<U+202E>abc");
+        QTest::newRow("isolate of its own")
+            << QStringLiteral("\u2067abc\u2069") << QStringLiteral("<U+2067>abc<U+2069>");
+        QTest::newRow("zero-width space")
+            << QStringLiteral("1\u200B2") << QStringLiteral("1<U+200B>2");
+        QTest::newRow("byte order mark")
+            << QStringLiteral("\uFEFF0,5") << QStringLiteral("<U+FEFF>0,5");
+        QTest::newRow("NUL and tab")
+            << QString(nul) + QStringLiteral("\t1") << QStringLiteral("<U+0000><U+0009>1");
+        QTest::newRow("lone surrogate")
+            << QString(loneSurrogate) + QLatin1Char('x') << QStringLiteral("<U+D800>x");
+        QTest::newRow("Arabic stays as typed")
+            << QStringLiteral("\u0639\u062F\u062F") << QStringLiteral("\u0639\u062F\u062F");
+    }
+    void aQuotedTextCannotDisturbTheReport() {
+        QFETCH(QString, typed);
+        QFETCH(QString, quoted);
+        pi::Form1 form(kComma);
+        Show(form);
+        Control<QLineEdit>(form, "Init")->setText(typed);
+        const ModalBoxCloser closer(form);
+
+        Click(form, "Inizializza");
+
+        QCOMPARE(closer.shown.size(), std::size_t{1});
+        const QString& report = closer.shown[0].text;
+        QCOMPARE(report, QStringLiteral("Il testo \u00AB\u2068") + quoted +
+                             QStringLiteral("\u2069\u00BB nella casella \u00ABV(s) iniziale\u00BB "
+                                            "non \u00E8 un numero: serve un numero come 0,9."));
+        QVERIFY(!report.isRightToLeft());
+        QCOMPARE(Control<QLineEdit>(form, "Init")->text(), typed);
     }
 
     // What the user types is the board's text: marks, parameters, values and

@@ -32,6 +32,11 @@ namespace {
 const QLocale kEnglish(QLocale::English, QLocale::UnitedKingdom);
 const QLocale kItalian(QLocale::Italian, QLocale::Italy);
 
+// A line of the user's text in a tooltip, isolated from the help around it.
+QString Isolated(const QString& line) {
+    return QStringLiteral("\u2068") + line + QStringLiteral("\u2069");
+}
+
 QList<QLineEdit*> AllTextBoxes(const QWidget& form) {
     return form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
 }
@@ -129,7 +134,7 @@ class HelpTest : public QObject {
         const pi::Form1 form(pi::CommaFormat(), notifier);
 
         const QList<QWidget*> controls = HelpedControls(form);
-        QCOMPARE(controls.size(), 310);
+        QCOMPARE(controls.size(), static_cast<qsizetype>(pi::kTextBoxCount + pi::kButtonCount));
         for (QWidget* control : controls) {
             const QByteArray name = control->objectName().toUtf8();
             const QString help = control->toolTip();
@@ -159,9 +164,10 @@ class HelpTest : public QObject {
         row("V(s), English", kEnglish, "Vs_0", {"value V(s)", "next command reads"});
         row("V(s), Italian", kItalian, "Vs_99", {"valore V(s)", "comando successivo"});
         row("Policy, English", kEnglish, "Policy_5",
-            {"U up, R right, D down, L left", "equal probability", "“TERMINALE”"});
+            {"U up, R right, D down, L left", "equal probability", "“TERMINALE”", "takes no move"});
         row("Policy, Italian", kItalian, "Policy_5",
-            {"U su, R destra, D giù, L sinistra", "uguale probabilità", "«TERMINALE»"});
+            {"U su, R destra, D giù, L sinistra", "uguale probabilità", "«TERMINALE»",
+             "non fa alcuna mossa"});
         row("Init, English", kEnglish, "Init", {"Initial value"});
         row("Gamma, English", kEnglish, "Gamma", {"Discount factor"});
         row("Gamma, Italian", kItalian, "Gamma", {"Fattore di sconto"});
@@ -246,35 +252,37 @@ class HelpTest : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("tooWide");
-        QTest::newRow("Gamma start text") << "Gamma"
-                                          << "0,9" << false;
-        QTest::newRow("reward start text") << "RinPos"
-                                           << "-1,0" << false;
-        QTest::newRow("empty Init") << "Init"
-                                    << "" << false;
-        QTest::newRow("cell mark") << "Griglia_0"
-                                   << "O" << false;
-        QTest::newRow("policy of four moves") << "Policy_3"
-                                              << "URDL" << false;
-        QTest::newRow("small Delta") << "Delta"
-                                     << "0,5" << false;
-        QTest::newRow("Delta in exponent form") << "Delta"
-                                                << "9,88836970989837E-05" << true;
-        QTest::newRow("value of 15 digits") << "Vs_42"
-                                            << "-0,333333333333333" << true;
-        QTest::newRow("obstacle in a mark box") << "Griglia_99"
-                                                << "OSTACOLO" << true;
-        QTest::newRow("terminal in a policy box") << "Policy_0"
-                                                  << "TERMINALE" << true;
-        QTest::newRow("Gamma of many digits") << "Gamma"
-                                              << "0,987654321" << true;
-        QTest::newRow("blanks that need room") << "Teta"
-                                               << "0,1          " << true;
+        QTest::addColumn<QString>("whole");  // the text as the tooltip shows it
+        const auto row = [](const char* name, const char* box, const QString& text, bool tooWide,
+                            const QString& whole = {}) {
+            QTest::newRow(name) << QString::fromUtf8(box) << text << tooWide
+                                << (whole.isEmpty() ? text : whole);
+        };
+        row("Gamma start text", "Gamma", QStringLiteral("0,9"), false);
+        row("reward start text", "RinPos", QStringLiteral("-1,0"), false);
+        row("empty Init", "Init", QStringLiteral(""), false);
+        row("cell mark", "Griglia_0", QStringLiteral("O"), false);
+        row("policy of four moves", "Policy_3", QStringLiteral("URDL"), false);
+        row("small Delta", "Delta", QStringLiteral("0,5"), false);
+        row("Delta in exponent form", "Delta", QStringLiteral("9,88836970989837E-05"), true);
+        row("value of 15 digits", "Vs_42", QStringLiteral("-0,333333333333333"), true);
+        row("obstacle in a mark box", "Griglia_99", QStringLiteral("OSTACOLO"), true);
+        row("terminal in a policy box", "Policy_0", QStringLiteral("TERMINALE"), true);
+        row("Gamma of many digits", "Gamma", QStringLiteral("0,987654321"), true);
+        row("blanks that need room", "Teta", QStringLiteral("0,1          "), true);
+        row("override shown by its code point", "Vs_42", QStringLiteral("-0,333333333333333\u202E"),
+            true, QStringLiteral("-0,333333333333333<U+202E>"));
+        row("zero-width joiner shown", "Gamma", QStringLiteral("0,9\u200D0000000"), true,
+            QStringLiteral("0,9<U+200D>0000000"));
+        row("lone surrogate shown", "Delta",
+            QString(QChar(char16_t{0xDC00})) + QStringLiteral("9,88836970989837E-05"), true,
+            QStringLiteral("<U+DC00>9,88836970989837E-05"));
     }
     void aTextTooWideShowsWholeInTheTooltip() {
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(bool, tooWide);
+        QFETCH(QString, whole);
         auto* edit = Control<QLineEdit>(*form_, box);
         edit->setText(text);
 
@@ -283,7 +291,8 @@ class HelpTest : public QObject {
         const QString shown = AskForToolTip(*edit);
         if (tooWide) {
             QVERIFY(Qt::mightBeRichText(shown));
-            QCOMPARE(PlainTextOf(shown), text + QLatin1Char('\n') + edit->toolTip());
+            // The text is isolated from the help around it.
+            QCOMPARE(PlainTextOf(shown), Isolated(whole) + QLatin1Char('\n') + edit->toolTip());
         } else {
             QCOMPARE(shown, edit->toolTip());
         }
@@ -355,7 +364,8 @@ class HelpTest : public QObject {
             if (BoxScrolls(*delta)) {
                 ++tooWide;
                 exponentForm += written.contains(QStringLiteral("E-")) ? 1 : 0;
-                QCOMPARE(PlainTextOf(shown), written + QLatin1Char('\n') + delta->toolTip());
+                QCOMPARE(PlainTextOf(shown),
+                         Isolated(written) + QLatin1Char('\n') + delta->toolTip());
             } else {
                 ++fits;
                 QCOMPARE(shown, delta->toolTip());
@@ -383,7 +393,7 @@ class HelpTest : public QObject {
         edit->setText(QString(100000, QLatin1Char('7')) + QLatin1Char('#'));
 
         QStringList lines(pi::kWholeTextShown / pi::kWholeTextLineLength,
-                          QString(pi::kWholeTextLineLength, QLatin1Char('7')));
+                          Isolated(QString(pi::kWholeTextLineLength, QLatin1Char('7'))));
         lines.last() += QStringLiteral("\u2026");
         lines << length << edit->toolTip();
         QCOMPARE(PlainTextOf(AskForToolTip(*edit)), lines.join(QLatin1Char('\n')));
@@ -401,7 +411,7 @@ class HelpTest : public QObject {
         edit->setText(text);
 
         QStringList lines(pi::kWholeTextShown / pi::kWholeTextLineLength,
-                          face.repeated(pi::kWholeTextLineLength));
+                          Isolated(face.repeated(pi::kWholeTextLineLength)));
         lines.last() += QStringLiteral("\u2026");
         lines << QStringLiteral("(%1 characters in all)").arg(pi::kWholeTextShown + 1)
               << edit->toolTip();
@@ -413,8 +423,9 @@ class HelpTest : public QObject {
         auto* edit = Control<QLineEdit>(*form_, "Vs_12");
         edit->setText(QStringLiteral("<b>x</b> & <i>y</i>"));
 
-        QCOMPARE(PlainTextOf(AskForToolTip(*edit)),
-                 QStringLiteral("<b>x</b> & <i>y</i>\n") + edit->toolTip());
+        QCOMPARE(
+            PlainTextOf(AskForToolTip(*edit)),
+            Isolated(QStringLiteral("<b>x</b> & <i>y</i>")) + QLatin1Char('\n') + edit->toolTip());
     }
 
     // Typing changes nothing of the help: the tooltip is made when asked for.

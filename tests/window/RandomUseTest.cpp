@@ -73,7 +73,7 @@ constexpr int kStepDivisor = kUnderSanitizer ? 3 : 1;
 
 // --- Boxes -------------------------------------------------------------------
 
-// The 307 text boxes: the seven single ones, then the three arrays.
+// Every text box: the single ones, then the three arrays.
 const std::vector<Box>& AllBoxes() {
     static const std::vector<Box> boxes = [] {
         std::vector<Box> all;

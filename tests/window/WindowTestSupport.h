@@ -16,6 +16,7 @@
 
 #include "engine/Board.h"
 #include "tests/support/RecordingNotifier.h"
+#include "window/ToQString.h"
 
 namespace pi::testing {
 
@@ -25,9 +26,9 @@ T* Control(const QWidget& window, const QString& name) {
     return window.findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
-// The object name of element `cell` of an array: "Vs_42".
 // The object name of the widget with the application's focus, or of the
-// focus widget a window keeps for itself while it is not the active one.
+// focus widget a window keeps for itself while it is not the active one;
+// "(none)" when there is none.
 inline QString FocusName() {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
@@ -37,9 +38,9 @@ inline QString FocusName(const QWidget& window) {
     return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
 }
 
+// The object name of element `cell` of an array: "Vs_42".
 inline QString CellName(std::string_view array, int cell) {
-    return QString::fromLatin1(array.data(), static_cast<qsizetype>(array.size())) +
-           QLatin1Char('_') + QString::number(cell);
+    return ToQString(array) + QLatin1Char('_') + QString::number(cell);
 }
 
 // One Qt Test row per entry of a table, named by the entry's name, with the
@@ -52,9 +53,10 @@ void AddRowPerEntry(const Entry (&table)[N]) {
     }
 }
 
-// Closes every modal message box as soon as it opens, with its OK button, and
-// records what it showed and the board's flags while it was open. Nothing a
-// test does waits for a person.
+// Closes every modal message box within a few milliseconds of its opening,
+// with its OK button (or as cancelled, when it has none), and records what it
+// showed and the board's flags while it was open. Nothing a test does waits
+// for a person.
 class ModalBoxCloser final : public QObject {
   public:
     struct Shown {

@@ -26,22 +26,37 @@
         <translation>La casella «%1» è vuota: serve %2.</translation>
     </message>
     <message>
-        <source>The text &quot;%1&quot; in the box “%2” is not a number: write %3 instead.</source>
-        <extracomment>%1 is the text the user typed, %2 its box, %3 what the box takes.</extracomment>
-        <translation>Il testo &quot;%1&quot; nella casella «%2» non è un numero: serve %3.</translation>
-    </message>
-    <message>
-        <source>The text &quot;%1&quot; in the box “%2” is a number too large in magnitude: write %3 instead.</source>
-        <translation>Il testo &quot;%1&quot; nella casella «%2» è un numero troppo grande in valore assoluto: serve %3.</translation>
-    </message>
-    <message>
-        <source>The text &quot;%1&quot; in the box “%2”, rounded to a whole number, is out of range: write %3 instead.</source>
-        <translation>Il testo &quot;%1&quot; nella casella «%2», arrotondato all&apos;intero, è fuori dall&apos;intervallo: serve %3.</translation>
-    </message>
-    <message>
         <source>The calculation for the box “%1” gave a result too large for a number: values nearer to zero in %2 and in %3 avoid it.</source>
         <extracomment>A sweep or an improvement overflowed at the value box %1; no text of that box is at fault. %2 is &quot;Gamma&quot;, %3 &quot;V(s)&quot;.</extracomment>
         <translation>Il calcolo per la casella «%1» ha dato un risultato troppo grande per un numero: valori più vicini a zero in %2 e in %3 lo evitano.</translation>
+    </message>
+    <message>
+        <source>It marks an obstacle, and this cell&apos;s mark in “%1” is no longer “%2”: it has changed since the system was initialised. Write “%2” back into that cell to go on with this run. A new world needs “%3”, which is enabled again after “%4”.</source>
+        <extracomment>%1 is &quot;Griglia&quot;, %2 the obstacle mark &quot;O&quot;, %3 &quot;Inizializza Sistema&quot;, %4 the message &quot;Policy Stabile! Fine del Task&quot;.</extracomment>
+        <translation>Indica un ostacolo, e il segno di questa cella in «%1» non è più «%2»: è cambiato da quando il sistema è stato inizializzato. Riscrivere «%2» in quella cella per continuare questa esecuzione. Un mondo nuovo richiede «%3», che torna abilitato dopo «%4».</translation>
+    </message>
+    <message>
+        <source>It marks a terminal cell, and this cell&apos;s mark in “%1” is no longer “%2”: it has changed since the system was initialised. Write “%2” back into that cell to go on with this run. A new world needs “%3”, which is enabled again after “%4”.</source>
+        <extracomment>%1 is &quot;Griglia&quot;, %2 the terminal mark &quot;T&quot;, %3 &quot;Inizializza Sistema&quot;, %4 the message &quot;Policy Stabile! Fine del Task&quot;.</extracomment>
+        <translation>Indica una cella terminale, e il segno di questa cella in «%1» non è più «%2»: è cambiato da quando il sistema è stato inizializzato. Riscrivere «%2» in quella cella per continuare questa esecuzione. Un mondo nuovo richiede «%3», che torna abilitato dopo «%4».</translation>
+    </message>
+    <message>
+        <source>The sweep is done: its values and “%1” are written; only the comparison of “%1” with “%2” could not be made.</source>
+        <extracomment>%1 is &quot;Delta&quot;, %2 &quot;Teta&quot;.</extracomment>
+        <translation>La passata è stata eseguita: i suoi valori e «%1» sono scritti; solo il confronto di «%1» con «%2» non è stato possibile.</translation>
+    </message>
+    <message>
+        <source>The text “%1” in the box “%2” is not a number: write %3 instead.</source>
+        <extracomment>%1 is the text the user typed, %2 its box, %3 what the box takes.</extracomment>
+        <translation>Il testo «%1» nella casella «%2» non è un numero: serve %3.</translation>
+    </message>
+    <message>
+        <source>The text “%1” in the box “%2” is a number too large in magnitude: write %3 instead.</source>
+        <translation>Il testo «%1» nella casella «%2» è un numero troppo grande in valore assoluto: serve %3.</translation>
+    </message>
+    <message>
+        <source>The text “%1” in the box “%2”, rounded to a whole number, is out of range: write %3 instead.</source>
+        <translation>Il testo «%1» nella casella «%2», arrotondato all&apos;intero, è fuori dall&apos;intervallo: serve %3.</translation>
     </message>
 </context>
 <context>
@@ -75,10 +90,10 @@ Whatever is typed here is what the next command reads.</source>
 Ciò che si scrive qui è ciò che legge il comando successivo.</translation>
     </message>
     <message>
-        <source>This cell&apos;s policy: the letters of the moves it chooses among with equal probability, %1 (“%2” for a terminal cell).
+        <source>This cell&apos;s policy: the letters of the moves it chooses among with equal probability, %1 (“%2” for a terminal cell); any other text takes no move, and a sweep gives the cell the value 0.
 Written by the commands; whatever is typed here is what the next command reads.</source>
         <extracomment>%1 lists the move letters with their directions, &quot;U up, R right, ...&quot;.</extracomment>
-        <translation>La policy della cella: le lettere delle mosse tra cui sceglie con uguale probabilità, %1 («%2» per una cella terminale).
+        <translation>La policy della cella: le lettere delle mosse tra cui sceglie con uguale probabilità, %1 («%2» per una cella terminale); ogni altro testo non fa alcuna mossa, e una passata dà alla cella il valore 0.
 Scritta dai comandi; ciò che si scrive qui è ciò che legge il comando successivo.</translation>
     </message>
     <message>

@@ -46,7 +46,7 @@ constexpr int kTopLeftTerminal = kBlockFirst * pi::kGridSide + kBlockFirst;
 constexpr int kBottomRightTerminal =
     (kBlockFirst + kBlockSide - 1) * pi::kGridSide + kBlockFirst + kBlockSide - 1;
 // The threshold the guide uses: the window's own start text.
-constexpr std::string_view kTeta = "0,1";
+constexpr std::string_view kTeta = pi::FactsOf(TextField::Teta).startText;
 // The sweeps whose values the guide shows, besides the last one.
 constexpr int kSweepsShown = 3;
 // More presses than this in one evaluation mean the example is broken.
@@ -305,9 +305,68 @@ std::string WhatToType(const Run& run) {
     return out.str();
 }
 
+// The first evaluation, the random policy's, run to a smaller Teta: how near
+// its values then come to the book's limit.
+struct Convergence {
+    std::string teta;
+    int sweeps = 0;
+    std::vector<std::string> firstRow;  // the block's first row but its terminal
+};
+
+// The Tetas the guide compares with its own.
+constexpr std::string_view kSmallerTetas[] = {"0,001", "0,00001"};
+
+std::optional<Convergence> EvaluateUntil(std::string_view teta) {
+    RecordingNotifier notifier;
+    pi::Form1 form(pi::CommaFormat(), notifier);
+    TypeWorld(form);
+    form.SetText(TextField::Teta, teta);
+    Click(form, Button::Inizializza);
+    Convergence convergence{std::string(teta), 0, {}};
+    while (notifier.messages.empty()) {
+        if (++convergence.sweeps > kSweepLimit || !notifier.warnings.empty()) {
+            std::fprintf(stderr, "the evaluation to Teta %s did not stop\n",
+                         convergence.teta.c_str());
+            return std::nullopt;
+        }
+        Click(form, Button::Evaluation);
+    }
+    for (int column = 1; column < kBlockSide; ++column) {
+        convergence.firstRow.push_back(
+            form.GetText(CellField::Vs, kBlockFirst * pi::kGridSide + kBlockFirst + column));
+    }
+    return convergence;
+}
+
+std::string Listed(const std::vector<std::string>& texts) {
+    std::string out;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        out += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
+    }
+    return out;
+}
+
+std::string Limit(const Run& run, const std::vector<Convergence>& smaller) {
+    const Sweep& last = run.firstSweeps.back();
+    std::vector<std::string> firstRow(last.values.begin() + 1, last.values.begin() + kBlockSide);
+    std::ostringstream out;
+    out << "With Teta " << kTeta << " the first evaluation stops after sweep " << last.number
+        << " with " << Listed(firstRow) << " in row " << kBlockFirst + 1 << ", columns "
+        << kBlockFirst + 2 << " to " << kBlockFirst + kBlockSide
+        << ", short of the values the book gives for the limit, -14, -20 and -22. ";
+    for (std::size_t i = 0; i < smaller.size(); ++i) {
+        out << (i == 0 ? "With Teta " : "; with ") << smaller[i].teta << " it takes "
+            << smaller[i].sweeps << " sweeps and ends with " << Listed(smaller[i].firstRow);
+    }
+    out << ".\n";
+    return out.str();
+}
+
 // The generated blocks of the guide, by name.
-std::map<std::string, std::string> Figures(const Run& run, const Run& early) {
+std::map<std::string, std::string> Figures(const Run& run, const Run& early,
+                                           const std::vector<Convergence>& smaller) {
     std::map<std::string, std::string> figures;
+    figures["limit"] = Limit(run, smaller);
     figures["what-to-type"] = WhatToType(run);
     {
         std::ostringstream out;
@@ -485,29 +544,9 @@ bool SavePicture(const QPixmap& picture, const std::string& path) {
     return true;
 }
 
-// The README's picture: a small world in the middle of a run, after three
-// sweeps, an improvement and one more sweep.
-bool RenderOverview(const std::string& directory) {
-    RecordingNotifier notifier;
-    pi::Form1 form(pi::CommaFormat(), notifier);
-    for (const int cell : {13, 14, 15, 33, 43, 53, 66, 67, 76}) {
-        form.SetText(CellField::Griglia, cell, "O");
-    }
-    form.SetText(CellField::Griglia, 9, "T");
-    form.SetText(CellField::Griglia, 90, "T");
-    Click(form, Button::Inizializza);
-    for (int sweep = 0; sweep < 3; ++sweep) {
-        Click(form, Button::Evaluation);
-    }
-    Click(form, Button::Improvement);
-    Click(form, Button::Evaluation);
-    form.show();
-    QCoreApplication::processEvents();
-    return SavePicture(form.grab(), directory + "/screenshot.png");
-}
-
 // The warning an empty Gamma brings, as the window shows it: its own
-// message box, grabbed while it is open and then closed with its OK button.
+// message box at the size it takes, grabbed while it is open and then closed
+// with its OK button.
 bool RenderWarning(const std::string& directory) {
     pi::Form1 form(pi::CommaFormat());
     TypeWorld(form);
@@ -623,7 +662,6 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
         picturesSaved &= SavePicture(form.grab(), pictures + "/guide-final.png");
         picturesSaved &= RenderWarning(pictures);
-        picturesSaved &= RenderOverview(pictures);
     }
     if (!picturesSaved) {
         return 1;
@@ -643,7 +681,15 @@ int main(int argc, char* argv[]) {
         if (!early) {
             return 1;
         }
-        const std::optional<std::string> rewritten = Rewrite(guide, Figures(*run, *early));
+        std::vector<Convergence> smaller;
+        for (const std::string_view teta : kSmallerTetas) {
+            const std::optional<Convergence> convergence = EvaluateUntil(teta);
+            if (!convergence) {
+                return 1;
+            }
+            smaller.push_back(*convergence);
+        }
+        const std::optional<std::string> rewritten = Rewrite(guide, Figures(*run, *early, smaller));
         if (!rewritten || !WriteFile(guideOut, *rewritten)) {
             return 1;
         }

@@ -1,0 +1,72 @@
+#include "window/ToQString.h"
+
+namespace pi {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    const auto put = [&](unsigned value) { out.push_back(static_cast<char>(value)); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0U | (c >> 6U));
+        put(0x80U | (c & 0x3FU));
+    } else if (c < 0x10000) {
+        put(0xE0U | (c >> 12U));
+        put(0x80U | ((c >> 6U) & 0x3FU));
+        put(0x80U | (c & 0x3FU));
+    } else {
+        put(0xF0U | (c >> 18U));
+        put(0x80U | ((c >> 12U) & 0x3FU));
+        put(0x80U | ((c >> 6U) & 0x3FU));
+        put(0x80U | (c & 0x3FU));
+    }
+}
+
+// Whether `text` starts with the three bytes of a lone surrogate.
+bool StartsWithSurrogate(std::string_view text) {
+    return text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEDU &&
+           (static_cast<unsigned char>(text[1]) & 0xE0U) == 0xA0U &&
+           (static_cast<unsigned char>(text[2]) & 0xC0U) == 0x80U;
+}
+
+}  // namespace
+
+QString ToQString(std::string_view utf8) {
+    if (utf8.find('\xED') == std::string_view::npos) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    }
+    QString text;
+    std::size_t plain = 0;  // the start of the bytes not yet converted
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (!StartsWithSurrogate(utf8.substr(i))) {
+            continue;
+        }
+        text += QString::fromUtf8(utf8.data() + plain, static_cast<qsizetype>(i - plain));
+        const auto unit = static_cast<char16_t>(
+            ((utf8[i] & 0x0FU) << 12U) | ((utf8[i + 1] & 0x3FU) << 6U) | (utf8[i + 2] & 0x3FU));
+        text += QChar(unit);
+        i += 2;
+        plain = i + 1;
+    }
+    text += QString::fromUtf8(utf8.data() + plain, static_cast<qsizetype>(utf8.size() - plain));
+    return text;
+}
+
+std::string BoardText(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            AppendUtf8(out, QChar::surrogateToUcs4(unit, text.at(i + 1).unicode()));
+            ++i;
+        } else {
+            AppendUtf8(out, unit);  // a lone surrogate keeps its code point
+        }
+    }
+    return out;
+}
+
+}  // namespace pi
