@@ -38,10 +38,14 @@ val CreateTextBox(val& document, val& form, const Box& box, const layout::Rect& 
 }
 
 // Every write shows the text from its start, so that a value too long for
-// its box keeps its sign and leading digits in view.
-void ShowText(val& input, std::string_view text) {
+// its box keeps its sign and leading digits in view. A box without the focus
+// shows its start by itself; moving the caret of one that has it is the only
+// scroll needed, and asks for no layout of the others.
+void ShowText(const val& document, val& input, std::string_view text) {
     input.set("value", std::string(text));
-    input.set("scrollLeft", 0);
+    if (document["activeElement"] == input) {
+        input.call<void>("setSelectionRange", 0, 0);
+    }
 }
 
 std::size_t CellIndex(CellField field, int cell) {
@@ -88,7 +92,7 @@ void PageBoard::CreateControls(val& form) {
     }
     for (const auto& place : layout::kTextBoxes) {
         val input = CreateTextBox(document_, form, place.field, place.rect);
-        ShowText(input, FactsOf(place.field).startText);
+        ShowText(document_, input, FactsOf(place.field).startText);
         textBoxes_[IndexOf(place.field)] = input;
     }
     for (const auto& place : layout::kButtons) {
@@ -120,11 +124,11 @@ std::string PageBoard::GetText(CellField field, int cell) const {
 }
 
 void PageBoard::SetText(TextField field, std::string_view text) {
-    ShowText(ElementOf(field), text);
+    ShowText(document_, ElementOf(field), text);
 }
 
 void PageBoard::SetText(CellField field, int cell, std::string_view text) {
-    ShowText(ElementOf(CellBox{field, cell}), text);
+    ShowText(document_, ElementOf(CellBox{field, cell}), text);
 }
 
 bool PageBoard::IsEnabled(Button button) const {
