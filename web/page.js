@@ -73,7 +73,10 @@
         program.click(button.id);
       });
     }
+    // The first frame with the window: its time since the navigation began
+    // is the page's load time.
     requestAnimationFrame(function () {
+      performance.mark("window-drawn");
       document.documentElement.dataset.ready = "true";
     });
   });
