@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -25,7 +26,6 @@ T* Control(const QWidget& window, const QString& name) {
     return window.findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
-// The object name of element `cell` of an array: "Vs_42".
 // The object name of the widget with the application's focus, or of the
 // focus widget a window keeps for itself while it is not the active one.
 inline QString FocusName() {
@@ -37,9 +37,26 @@ inline QString FocusName(const QWidget& window) {
     return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
 }
 
+// The object name of element `cell` of an array: "Vs_42".
 inline QString CellName(std::string_view array, int cell) {
     return QString::fromLatin1(array.data(), static_cast<qsizetype>(array.size())) +
            QLatin1Char('_') + QString::number(cell);
+}
+
+// Fails unless the test runs at the scale QT_SCALE_FACTOR sets (1 without
+// it): a window shown now, and a picture of it, have that many device pixels
+// to a logical pixel. Called from initTestCase, whose failure skips every
+// test of the suite.
+inline void VerifyScaleFactor() {
+    const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                               : 1.0;
+    QWidget window;
+    window.resize(40, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePixelRatio(), expected);
+    QCOMPARE(window.grab().devicePixelRatio(), expected);
 }
 
 // One Qt Test row per entry of a table, named by the entry's name, with the
