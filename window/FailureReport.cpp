@@ -27,30 +27,32 @@ QString MarkerAdvice(const CommandFailure& failure) {
     if (cell == nullptr || cell->field != CellField::Vs) {
         return {};
     }
-    const QString grid = ToQString(FactsOf(CellField::Griglia).caption);
+    const QString mark = ToQString(DisplayName(CellBox{CellField::Griglia, cell->cell}));
     const QString start = Caption(Button::Inizializza);
     const QString stable = ToQString(kPolicyStableMessage);
     if (failure.text() == kObstacleMarker) {
-        //: %1 is "Griglia", %2 the obstacle mark "O", %3 "Inizializza Sistema",
-        //: %4 the message "Policy Stabile! Fine del Task".
+        //: %1 is the cell's mark box, "Griglia, row 1, column 5"; %2 the obstacle
+        //: mark "O"; %3 "Inizializza Sistema"; %4 the message "Policy Stabile! Fine
+        //: del Task".
         return QCoreApplication::translate(
                    "FailureReport",
-                   "It marks an obstacle, and this cell's mark in “%1” is no longer “%2”: it has "
-                   "changed since the system was initialised. Write “%2” back into that cell to "
-                   "go on with this run. A new world needs “%3”, which is enabled again after "
-                   "“%4”.")
-            .arg(grid, ToQString(kObstacleMark), start, stable);
+                   "It marks an obstacle, and the mark in “%1” is no longer “%2”: it has changed "
+                   "since the system was initialised. To go on with this run, write “%2” back "
+                   "there, or a number here. A new world needs “%3”, which is enabled again "
+                   "after “%4”.")
+            .arg(mark, ToQString(kObstacleMark), start, stable);
     }
     if (failure.text() == kTerminalMarker) {
-        //: %1 is "Griglia", %2 the terminal mark "T", %3 "Inizializza Sistema",
-        //: %4 the message "Policy Stabile! Fine del Task".
+        //: %1 is the cell's mark box, "Griglia, row 1, column 5"; %2 the terminal
+        //: mark "T"; %3 "Inizializza Sistema"; %4 the message "Policy Stabile! Fine
+        //: del Task".
         return QCoreApplication::translate(
                    "FailureReport",
-                   "It marks a terminal cell, and this cell's mark in “%1” is no longer “%2”: it "
-                   "has changed since the system was initialised. Write “%2” back into that cell "
-                   "to go on with this run. A new world needs “%3”, which is enabled again after "
-                   "“%4”.")
-            .arg(grid, ToQString(kTerminalMark), start, stable);
+                   "It marks a terminal cell, and the mark in “%1” is no longer “%2”: it has "
+                   "changed since the system was initialised. To go on with this run, write "
+                   "“%2” back there, or a number here. A new world needs “%3”, which is enabled "
+                   "again after “%4”.")
+            .arg(mark, ToQString(kTerminalMark), start, stable);
     }
     return {};
 }

@@ -117,6 +117,35 @@ inline constexpr std::array<ButtonLayout, kButtonCount> kButtons = {{
     {Button::Improvement, {12360, 2760, 1815, 375}},
 }};
 
+// Twips convert to pixels without rounding: every position and size, and
+// the window's client area, is a whole number of pixels.
+constexpr bool IsInWholePixels(const Rect& rect) {
+    return rect.left % kTwipsPerPixel == 0 && rect.top % kTwipsPerPixel == 0 &&
+           rect.width % kTwipsPerPixel == 0 && rect.height % kTwipsPerPixel == 0;
+}
+constexpr bool LayoutIsInWholePixels() {
+    bool whole = kClientWidth % kTwipsPerPixel == 0 && kClientHeight % kTwipsPerPixel == 0;
+    for (const auto& frame : kFrames) {
+        whole = whole && IsInWholePixels(frame.rect);
+    }
+    for (const auto& array : kCellArrays) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            whole = whole && IsInWholePixels(array.CellRect(cell));
+        }
+    }
+    for (const auto& box : kTextBoxes) {
+        whole = whole && IsInWholePixels(box.rect);
+    }
+    for (const auto& label : kLabels) {
+        whole = whole && IsInWholePixels(label.rect);
+    }
+    for (const auto& button : kButtons) {
+        whole = whole && IsInWholePixels(button.rect);
+    }
+    return whole;
+}
+static_assert(LayoutIsInWholePixels(), "a position or size of the layout is not whole pixels");
+
 // A control that takes the focus: a text box or a button.
 using Control = std::variant<Box, Button>;
 

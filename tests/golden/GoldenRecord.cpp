@@ -6,8 +6,9 @@
 // machine and compiler that builds the engine must reproduce it bit for bit.
 //
 // Nothing here depends on the standard library's choices: the sessions come
-// from std::mt19937_64, whose output the C++ standard fixes, through integer
-// mappings of this file, and every number text is spelled digit by digit.
+// from std::mt19937_64, whose output the C++ standard fixes, through the
+// integer mappings of SeededDraw and this file, and every number text is
+// spelled digit by digit.
 
 #include <algorithm>
 #include <array>
@@ -15,9 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -36,6 +35,7 @@
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
+#include "tests/support/SeededDraw.h"
 
 namespace {
 
@@ -44,50 +44,20 @@ using pi::Button;
 using pi::CellField;
 using pi::NumberFormat;
 using pi::TextField;
+using pi::testing::SeededDraw;
 
 constexpr int kSessionCount = 1000;
 constexpr std::uint64_t kSeedBase = 0x60'1DE5'0000;
 
 constexpr const char* kUsage =
     "usage: golden_record GOLDEN           compare every session with the file GOLDEN\n"
+    "       golden_record --sessions N GOLDEN\n"
+    "                                      compare the first N sessions alone\n"
     "       golden_record --write GOLDEN   play every session and write GOLDEN anew\n"
     "       golden_record --print SESSION  print one session's record, step by step\n"
     "\n"
     "After an intended change of the engine's results, regenerate the file on x86-64 Linux:\n"
     "  cmake --build build/default --target update-golden-record\n";
-
-// --- Seeded draws ------------------------------------------------------------
-
-// Uniform integers from std::mt19937_64 by rejection, the same on every
-// standard library (the standard's distributions are not).
-class Draw {
-  public:
-    explicit Draw(std::uint64_t seed) : engine_(seed) {}
-
-    // 0 <= result < n, for n > 0.
-    std::uint64_t Below(std::uint64_t n) {
-        constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-        const std::uint64_t limit = kMax - kMax % n;
-        std::uint64_t x = engine_();
-        while (x >= limit) {
-            x = engine_();
-        }
-        return x % n;
-    }
-    // lowest <= result <= highest.
-    int Between(int lowest, int highest) {
-        return lowest + static_cast<int>(Below(static_cast<std::uint64_t>(highest - lowest) + 1));
-    }
-    bool Percent(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
-
-    template <typename T, std::size_t N>
-    const T& Pick(const std::array<T, N>& items) {
-        return items[static_cast<std::size_t>(Below(N))];
-    }
-
-  private:
-    std::mt19937_64 engine_;
-};
 
 // --- The texts a user types --------------------------------------------------
 
@@ -103,7 +73,7 @@ const std::array<NumberFormat, 3> kFormats = {NumberFormat{",", "-"}, NumberForm
 // evaluated, and compilers for different machines do choose differently.
 class Typist {
   public:
-    Typist(Draw& draw, const NumberFormat& format) : draw_(draw), format_(format) {}
+    Typist(SeededDraw& draw, const NumberFormat& format) : draw_(draw), format_(format) {}
 
     // A number text of any kind, or no number at all.
     std::string AnyText() {
@@ -371,7 +341,7 @@ class Typist {
         return std::string(draw_.Pick(kJunk));
     }
 
-    Draw& draw_;
+    SeededDraw& draw_;
     const NumberFormat& format_;
 };
 
@@ -581,7 +551,7 @@ void AppendHex(std::string& out, std::uint64_t value, int digits) {
 // random parameters. Every later step is a click or an edit. `print`, when
 // given, receives the record as it is digested.
 SessionResult PlaySession(int session, std::ostream* print) {
-    Draw draw(kSeedBase + static_cast<std::uint64_t>(session));
+    SeededDraw draw(kSeedBase + static_cast<std::uint64_t>(session));
     const NumberFormat& format = kFormats[static_cast<std::size_t>(draw.Below(kFormats.size()))];
     Typist typist(draw, format);
     WatchedBoard board;
@@ -811,8 +781,8 @@ struct Totals {
     }
 };
 
-void PrintTotals(const Totals& totals) {
-    std::cout << kSessionCount << " sessions, " << totals.steps << " steps, " << totals.clicks
+void PrintTotals(int sessions, const Totals& totals) {
+    std::cout << sessions << " sessions, " << totals.steps << " steps, " << totals.clicks
               << " clicks (" << totals.commands << " on enabled buttons, " << totals.failures
               << " failures, " << totals.messages << " messages)\n";
 }
@@ -835,11 +805,12 @@ int Write(const std::string& path) {
         return 2;
     }
     std::cout << "golden_record: wrote " << path << ": ";
-    PrintTotals(totals);
+    PrintTotals(kSessionCount, totals);
     return 0;
 }
 
-int Check(const std::string& path) {
+// Compares sessions 0 to sessions - 1 with the file, which holds them all.
+int Check(const std::string& path, int sessions) {
     std::vector<GoldenSession> golden;
     if (!ReadGolden(path, golden)) {
         return 2;
@@ -851,7 +822,7 @@ int Check(const std::string& path) {
     }
     Totals totals;
     int differing = 0;
-    for (int session = 0; session < kSessionCount; ++session) {
+    for (int session = 0; session < sessions; ++session) {
         const SessionResult result = PlaySession(session, nullptr);
         totals.Add(result);
         const GoldenSession& expected = golden[static_cast<std::size_t>(session)];
@@ -878,20 +849,34 @@ int Check(const std::string& path) {
         std::cerr << ".\n  Compare `golden_record --print " << session
                   << "` here and on x86-64 Linux.\n";
     }
-    PrintTotals(totals);
+    PrintTotals(sessions, totals);
     if (differing > 0) {
-        std::cerr << "golden_record: " << differing << " of " << kSessionCount
+        std::cerr << "golden_record: " << differing << " of " << sessions
                   << " sessions differ from " << path << "\n";
         return 1;
+    }
+    if (sessions < kSessionCount) {
+        std::cout << "golden_record: the first " << sessions << " of " << kSessionCount
+                  << " sessions match " << path << "\n";
+        return 0;
     }
     std::cout << "golden_record: every session matches " << path << "\n";
     return 0;
 }
 
-int Print(const std::string& argument) {
+// The whole number `argument` spells, if it lies in [lowest, highest].
+std::optional<int> NumberIn(const std::string& argument, int lowest, int highest) {
     char* end = nullptr;
-    const long session = std::strtol(argument.c_str(), &end, 10);
-    if (end == argument.c_str() || *end != '\0' || session < 0 || session >= kSessionCount) {
+    const long number = std::strtol(argument.c_str(), &end, 10);
+    if (end == argument.c_str() || *end != '\0' || number < lowest || number > highest) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+int Print(const std::string& argument) {
+    const std::optional<int> session = NumberIn(argument, 0, kSessionCount - 1);
+    if (!session) {
         std::cerr << "golden_record: no session " << argument << " (0.." << kSessionCount - 1
                   << ")\n";
         return 2;
@@ -900,7 +885,7 @@ int Print(const std::string& argument) {
     // The same bytes as on other systems, so that the outputs compare.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    const SessionResult result = PlaySession(static_cast<int>(session), &std::cout);
+    const SessionResult result = PlaySession(*session, &std::cout);
     std::string digest;
     AppendHex(digest, result.digest, 16);
     std::cout << "digest " << digest << "\n";
@@ -912,7 +897,16 @@ int Print(const std::string& argument) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && !args[0].starts_with("-")) {
-        return Check(args[0]);
+        return Check(args[0], kSessionCount);
+    }
+    if (args.size() == 3 && args[0] == "--sessions" && !args[2].starts_with("-")) {
+        const std::optional<int> sessions = NumberIn(args[1], 1, kSessionCount);
+        if (!sessions) {
+            std::cerr << "golden_record: --sessions takes 1.." << kSessionCount << ", not "
+                      << args[1] << "\n";
+            return 2;
+        }
+        return Check(args[2], *sessions);
     }
     if (args.size() == 2 && args[0] == "--write") {
         return Write(args[1]);

@@ -131,27 +131,27 @@ class FailureReportTest : public QObject {
         row("a value cell, English", kEnglish, CellBox{CellField::Vs, 42}, "OSTACOLO",
             FailureReason::NotANumber, kDot,
             "The text “\u2068OSTACOLO\u2069” in the box “V(s), row 5, column 3” is not a number: "
-            "write a "
-            "number such as 0.9 instead. It marks an obstacle, and this cell's mark in “Griglia” "
-            "is "
-            "no longer “O”: it has changed since the system was initialised. Write “O” back into "
-            "that cell to go on with this run. A new world needs “Inizializza Sistema”, which is "
-            "enabled again after “Policy Stabile! Fine del Task”.");
+            "write a number such as 0.9 instead. It marks an obstacle, and the mark in “Griglia, "
+            "row 5, column 3” is no longer “O”: it has changed since the system was initialised. "
+            "To go on with this run, write “O” back there, or a number here. A new world needs "
+            "“Inizializza Sistema”, which is enabled again after “Policy Stabile! Fine del "
+            "Task”.");
         row("a value cell, Italian", kItalian, CellBox{CellField::Vs, 42}, "OSTACOLO",
             FailureReason::NotANumber, kComma,
             "Il testo «\u2068OSTACOLO\u2069» nella casella «V(s), riga 5, colonna 3» non è un "
-            "numero: serve "
-            "un numero come 0,9. Indica un ostacolo, e il segno di questa cella in «Griglia» non è "
-            "più «O»: è cambiato da quando il sistema è stato inizializzato. Riscrivere «O» in "
-            "quella cella per continuare questa esecuzione. Un mondo nuovo richiede «Inizializza "
-            "Sistema», che torna abilitato dopo «Policy Stabile! Fine del Task».");
+            "numero: serve un numero come 0,9. Indica un ostacolo, e il segno in «Griglia, riga "
+            "5, colonna 3» non è più «O»: è cambiato da quando il sistema è stato inizializzato. "
+            "Per continuare questa esecuzione, riscrivere lì «O», oppure qui un numero. Un mondo "
+            "nuovo richiede «Inizializza Sistema», che torna abilitato dopo «Policy Stabile! Fine "
+            "del Task».");
         row("a terminal marker in a value cell", kEnglish, CellBox{CellField::Vs, 0}, "TERMINALE",
             FailureReason::NotANumber, kComma,
             "The text “\u2068TERMINALE\u2069” in the box “V(s), row 1, column 1” is not a number: "
-            "write a number such as 0,9 instead. It marks a terminal cell, and this cell's mark in "
-            "“Griglia” is no longer “T”: it has changed since the system was initialised. Write "
-            "“T” back into that cell to go on with this run. A new world needs “Inizializza "
-            "Sistema”, which is enabled again after “Policy Stabile! Fine del Task”.");
+            "write a number such as 0,9 instead. It marks a terminal cell, and the mark in "
+            "“Griglia, row 1, column 1” is no longer “T”: it has changed since the system was "
+            "initialised. To go on with this run, write “T” back there, or a number here. A new "
+            "world needs “Inizializza Sistema”, which is enabled again after “Policy Stabile! "
+            "Fine del Task”.");
         row("a marker elsewhere is only no number", kEnglish, TextField::Gamma, "OSTACOLO",
             FailureReason::NotANumber, kComma,
             "The text “\u2068OSTACOLO\u2069” in the box “Gamma” is not a number: write a number "

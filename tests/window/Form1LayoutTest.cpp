@@ -90,11 +90,14 @@ class Form1LayoutTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
+    // One window for the tests that look at it; a test that changes a
+    // window makes its own.
+    void initTestCase() {
+        pi::testing::VerifyScaleFactor();
         notifier_ = std::make_unique<pi::testing::RecordingNotifier>();
         form_ = std::make_unique<pi::Form1>(pi::CommaFormat(), *notifier_);
     }
-    void cleanup() {
+    void cleanupTestCase() {
         form_.reset();
         notifier_.reset();
     }
@@ -103,19 +106,6 @@ class Form1LayoutTest : public QObject {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Policy Iteration"));
         QCOMPARE(form_->size(), QSize(layout::ToPixels(layout::kClientWidth),
                                       layout::ToPixels(layout::kClientHeight)));
-    }
-
-    // Twips convert to pixels without rounding: every position and size,
-    // and the window's client area, is a whole number of pixels.
-    void theLayoutIsInWholePixels() {
-        constexpr int k = layout::kTwipsPerPixel;
-        QCOMPARE(layout::kClientWidth % k, 0);
-        QCOMPARE(layout::kClientHeight % k, 0);
-        for (const Placed& placed : AllPlaced()) {
-            const layout::Rect& r = placed.rect;
-            QVERIFY2(r.left % k == 0 && r.top % k == 0 && r.width % k == 0 && r.height % k == 0,
-                     qPrintable(placed.name));
-        }
     }
 
     // Form1 creates each control of the layout, of its kind and where the
@@ -273,21 +263,25 @@ class Form1LayoutTest : public QObject {
 
     // QLineEdit's own limit is 32767 characters; the boxes have none.
     void aBoxHoldsAVeryLongText() {
+        pi::testing::RecordingNotifier notifier;
+        pi::Form1 form(pi::CommaFormat(), notifier);
         const std::string written(100000, '7');
-        form_->SetText(CellField::Policy, 99, written);
-        QCOMPARE(form_->GetText(CellField::Policy, 99), written);
+        form.SetText(CellField::Policy, 99, written);
+        QCOMPARE(form.GetText(CellField::Policy, 99), written);
 
-        QLineEdit* typed = Control<QLineEdit>(*form_, "Delta");
+        QLineEdit* typed = Control<QLineEdit>(form, "Delta");
         typed->insert(QString(100000, QLatin1Char('1')));
         typed->insert(QStringLiteral("2"));
-        QCOMPARE(form_->GetText(TextField::Delta), std::string(100000, '1') + "2");
+        QCOMPARE(form.GetText(TextField::Delta), std::string(100000, '1') + "2");
     }
 
     // A value too long for its box shows its sign and first digits.
     void aWrittenTextShowsFromItsStart() {
-        form_->SetText(CellField::Vs, 7, "-0,333333333333333");
-        QCOMPARE(Control<QLineEdit>(*form_, "Vs_7")->cursorPosition(), 0);
-        QCOMPARE(form_->GetText(CellField::Vs, 7), std::string("-0,333333333333333"));
+        pi::testing::RecordingNotifier notifier;
+        pi::Form1 form(pi::CommaFormat(), notifier);
+        form.SetText(CellField::Vs, 7, "-0,333333333333333");
+        QCOMPARE(Control<QLineEdit>(form, "Vs_7")->cursorPosition(), 0);
+        QCOMPARE(form.GetText(CellField::Vs, 7), std::string("-0,333333333333333"));
     }
 
     // Where a box or button overlaps a frame or label, the box or button is
@@ -305,15 +299,17 @@ class Form1LayoutTest : public QObject {
     }
 
     void noControlMovesWhenTheWindowIsResized() {
-        const QList<QWidget*> controls = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        pi::testing::RecordingNotifier notifier;
+        pi::Form1 form(pi::CommaFormat(), notifier);
+        const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QList<QRect> before;
         for (QWidget* control : controls) {
             before.append(control->geometry());
         }
-        form_->setMinimumSize(0, 0);
-        form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        form.setMinimumSize(0, 0);
+        form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         for (const QSize size : {QSize(1600, 1000), QSize(300, 200)}) {
-            form_->resize(size);
+            form.resize(size);
             QCoreApplication::processEvents();
             for (qsizetype i = 0; i < controls.size(); ++i) {
                 QCOMPARE(controls[i]->geometry(), before[i]);

@@ -2,7 +2,8 @@
 // description, for every box and button in English and in Italian, and the
 // whole text of a box that cannot show it, in the tooltip asked for.
 //
-// Registered twice: as it is, and with QT_SCALE_FACTOR=2.
+// The functions that measure text run again with QT_SCALE_FACTOR=2, where a
+// logical pixel is two device pixels (tests/window/CMakeLists.txt).
 
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -91,18 +92,9 @@ class HelpTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // The second registration must really run at twice the scale.
-    void initTestCase() {
-        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                                : 1.0;
-        pi::testing::RecordingNotifier notifier;
-        pi::Form1 form(pi::CommaFormat(), notifier);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.devicePixelRatio(), scale);
-        QCOMPARE(Control<QLineEdit>(form, "Delta")->grab().devicePixelRatio(), scale);
-    }
+    // The functions that measure text run again at twice the scale; that
+    // entry must really run at it.
+    void initTestCase() { pi::testing::VerifyScaleFactor(); }
 
     void init() {
         pi::InstallTranslation(kEnglish);

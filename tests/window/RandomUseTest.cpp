@@ -21,7 +21,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <variant>
@@ -33,6 +32,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/PolicyCode.h"
 #include "tests/support/RecordingNotifier.h"
+#include "tests/support/SeededDraw.h"
 #include "tests/support/Transitions.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/DisplayName.h"
@@ -46,6 +46,7 @@ using pi::CellField;
 using pi::TextField;
 using pi::testing::Flags;
 using pi::testing::FlagsOf;
+using pi::testing::SeededDraw;
 
 Q_DECLARE_METATYPE(pi::NumberFormat)
 
@@ -62,11 +63,6 @@ constexpr bool kUnderSanitizer = false;
 #else
 constexpr bool kUnderSanitizer = false;
 #endif
-
-// All runs together take no new step after this long, each run its equal
-// share, so that the test ends even on a slow machine; every step taken is
-// checked.
-constexpr qint64 kTimeBudgetMs = 60'000;
 
 // The sanitizer build is many times slower; it runs shorter sessions.
 constexpr int kStepDivisor = kUnderSanitizer ? 3 : 1;
@@ -197,33 +193,11 @@ bool IsReachable(const Flags& flags) {
 
 // --- Random texts ------------------------------------------------------------
 
-// A fixed generator, so that a seed gives the same session everywhere; the
-// standard distributions are not the same on every library.
-class Random {
-  public:
-    explicit Random(std::uint64_t seed) : engine_(seed) {}
-
-    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(engine_() % n); }
-    int Between(int low, int high) {
-        return low + static_cast<int>(Below(static_cast<std::size_t>(high - low + 1)));
-    }
-    bool Percent(unsigned percent) { return Below(100) < percent; }
-
-    template <typename Items>
-    const auto& Pick(const Items& items) {
-        using Index = decltype(std::size(items));
-        return items[static_cast<Index>(Below(static_cast<std::size_t>(std::size(items))))];
-    }
-
-  private:
-    std::mt19937_64 engine_;
-};
-
 QString U(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
-QString Digits(Random& random, int count) {
+QString Digits(SeededDraw& random, int count) {
     QString digits;
     for (int i = 0; i < count; ++i) {
         digits += QChar(static_cast<char16_t>(u'0' + random.Below(10)));
@@ -232,7 +206,7 @@ QString Digits(Random& random, int count) {
 }
 
 // Numbers as users write them, in every separator and sign, mostly small.
-QString RealisticNumber(Random& random) {
+QString RealisticNumber(SeededDraw& random) {
     static const QStringList fixed = {
         "0",     "1",  "-1", "0,9",    "0,5", "-1,0",    "1E-05", "3.5",  " 0,5 ", U(u"\u22122,5"),
         "0,1",   "5",  "10", "100",    "-0",  "+2",      "2,5",   "0,99", "1e3",   "-32768",
@@ -266,7 +240,7 @@ QString RealisticNumber(Random& random) {
     return text;
 }
 
-QString Mark(Random& random) {
+QString Mark(SeededDraw& random) {
     static const QStringList odd = {"o", "t", " T", "O ", "OO", "TT", "0", "X", "T ", "OSTACOLO"};
     const std::size_t roll = random.Below(100);
     return roll < 35   ? QString()
@@ -275,7 +249,7 @@ QString Mark(Random& random) {
                        : random.Pick(odd);
 }
 
-QString PolicyText(Random& random) {
+QString PolicyText(SeededDraw& random) {
     static const QStringList codes = [] {
         QStringList all;
         for (const pi::PolicyCode& code : pi::kPolicyCodes) {
@@ -288,7 +262,7 @@ QString PolicyText(Random& random) {
     return random.Percent(75) ? random.Pick(codes) : random.Pick(others);
 }
 
-QString HugeNumber(Random& random) {
+QString HugeNumber(SeededDraw& random) {
     static const QStringList fixed = {
         "1E308",
         "-1E308",
@@ -327,7 +301,7 @@ QString HugeNumber(Random& random) {
 
 // Whatever a pasted page may hold: control characters, other scripts,
 // direction marks, characters beyond the basic plane.
-QString Garbage(Random& random) {
+QString Garbage(SeededDraw& random) {
     static const QStringList pieces = {
         QString(1, QChar(u'\0')),
         U(u"\u0001"),
@@ -391,7 +365,7 @@ QString Garbage(Random& random) {
 }
 
 // Texts of 100 000 characters and more.
-QString LongText(Random& random) {
+QString LongText(SeededDraw& random) {
     const int n = 100'000 + random.Between(0, 50'000);
     switch (random.Below(10)) {
         case 0:
@@ -423,7 +397,7 @@ QString LongText(Random& random) {
     }
 }
 
-QString AnyText(Random& random) {
+QString AnyText(SeededDraw& random) {
     const std::size_t roll = random.Below(100);
     if (roll < 30) {
         return RealisticNumber(random);
@@ -444,7 +418,7 @@ QString AnyText(Random& random) {
 }
 
 // A number the box is meant to hold, in a form every format reads.
-QString SensibleText(const Box& box, Random& random) {
+QString SensibleText(const Box& box, SeededDraw& random) {
     if (const auto* cell = std::get_if<CellBox>(&box)) {
         if (cell->field == CellField::Griglia) {
             return Mark(random);
@@ -475,7 +449,7 @@ QString SensibleText(const Box& box, Random& random) {
 
 // A text for the box: mostly what belongs there, so that runs go on, and
 // anything else now and then.
-QString TextFor(const Box& box, Random& random) {
+QString TextFor(const Box& box, SeededDraw& random) {
     if (random.Percent(1)) {
         return LongText(random);
     }
@@ -982,7 +956,7 @@ class Session {
     }
 
     pi::NumberFormat format_;
-    Random random_;
+    SeededDraw random_;
     std::unique_ptr<pi::testing::RecordingNotifier> notifier_;
     std::unique_ptr<pi::Form1> form_;
     std::unique_ptr<pi::testing::ModalBoxCloser> closer_;
@@ -1007,7 +981,8 @@ void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const 
 }
 
 // The runs, each a session of its own; the one with real message boxes is
-// slower per step and shows every box the others only record.
+// slower per step and shows every box the others only record. Each takes
+// all its steps, however busy the machine.
 struct Run {
     const char* name;
     pi::NumberFormat format;
@@ -1046,10 +1021,7 @@ class RandomUseTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        gQtHandler = qInstallMessageHandler(DropPlatformNoise);
-        clock_.start();
-    }
+    void initTestCase() { gQtHandler = qInstallMessageHandler(DropPlatformNoise); }
     void cleanupTestCase() { qInstallMessageHandler(gQtHandler); }
 
     void randomSession_data() {
@@ -1077,9 +1049,7 @@ class RandomUseTest : public QObject {
         Session session(format, realBoxes, seed);
         QVERIFY(session.Open());
         int step = 0;
-        const qint64 share = kTimeBudgetMs / static_cast<qint64>(std::size(kRuns));
-        for (; step < steps && runClock.elapsed() < share && clock_.elapsed() < kTimeBudgetMs;
-             ++step) {
+        for (; step < steps; ++step) {
             if (std::optional<std::string> problem = session.Step()) {
                 const std::string message =
                     "seed " + std::to_string(seed) + ", step " + std::to_string(step + 1) + ": " +
@@ -1102,9 +1072,6 @@ class RandomUseTest : public QObject {
             t.failures, t.messages, t.stable, t.disabledClicks, t.typings, t.pastes, t.longTexts,
             t.keys, states.c_str());
     }
-
-  private:
-    QElapsedTimer clock_;
 };
 
 QTEST_MAIN(RandomUseTest)

@@ -89,6 +89,8 @@ class TextBoxFrameTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { pi::testing::VerifyScaleFactor(); }
+
     void init() {
         form_ = std::make_unique<pi::Form1>(pi::CommaFormat(), notifier_);
         form_->show();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -41,6 +42,22 @@ inline QString FocusName(const QWidget& window) {
 // The object name of element `cell` of an array: "Vs_42".
 inline QString CellName(std::string_view array, int cell) {
     return ToQString(array) + QLatin1Char('_') + QString::number(cell);
+}
+
+// Fails unless the test runs at the scale QT_SCALE_FACTOR sets (1 without
+// it): a window shown now, and a picture of it, have that many device pixels
+// to a logical pixel. Called from initTestCase, whose failure skips every
+// test of the suite.
+inline void VerifyScaleFactor() {
+    const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                               : 1.0;
+    QWidget window;
+    window.resize(40, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePixelRatio(), expected);
+    QCOMPARE(window.grab().devicePixelRatio(), expected);
 }
 
 // One Qt Test row per entry of a table, named by the entry's name, with the

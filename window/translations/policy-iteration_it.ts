@@ -31,16 +31,6 @@
         <translation>Il calcolo per la casella «%1» ha dato un risultato troppo grande per un numero: valori più vicini a zero in %2 e in %3 lo evitano.</translation>
     </message>
     <message>
-        <source>It marks an obstacle, and this cell&apos;s mark in “%1” is no longer “%2”: it has changed since the system was initialised. Write “%2” back into that cell to go on with this run. A new world needs “%3”, which is enabled again after “%4”.</source>
-        <extracomment>%1 is &quot;Griglia&quot;, %2 the obstacle mark &quot;O&quot;, %3 &quot;Inizializza Sistema&quot;, %4 the message &quot;Policy Stabile! Fine del Task&quot;.</extracomment>
-        <translation>Indica un ostacolo, e il segno di questa cella in «%1» non è più «%2»: è cambiato da quando il sistema è stato inizializzato. Riscrivere «%2» in quella cella per continuare questa esecuzione. Un mondo nuovo richiede «%3», che torna abilitato dopo «%4».</translation>
-    </message>
-    <message>
-        <source>It marks a terminal cell, and this cell&apos;s mark in “%1” is no longer “%2”: it has changed since the system was initialised. Write “%2” back into that cell to go on with this run. A new world needs “%3”, which is enabled again after “%4”.</source>
-        <extracomment>%1 is &quot;Griglia&quot;, %2 the terminal mark &quot;T&quot;, %3 &quot;Inizializza Sistema&quot;, %4 the message &quot;Policy Stabile! Fine del Task&quot;.</extracomment>
-        <translation>Indica una cella terminale, e il segno di questa cella in «%1» non è più «%2»: è cambiato da quando il sistema è stato inizializzato. Riscrivere «%2» in quella cella per continuare questa esecuzione. Un mondo nuovo richiede «%3», che torna abilitato dopo «%4».</translation>
-    </message>
-    <message>
         <source>The sweep is done: its values and “%1” are written; only the comparison of “%1” with “%2” could not be made.</source>
         <extracomment>%1 is &quot;Delta&quot;, %2 &quot;Teta&quot;.</extracomment>
         <translation>La passata è stata eseguita: i suoi valori e «%1» sono scritti; solo il confronto di «%1» con «%2» non è stato possibile.</translation>
@@ -57,6 +47,16 @@
     <message>
         <source>The text “%1” in the box “%2”, rounded to a whole number, is out of range: write %3 instead.</source>
         <translation>Il testo «%1» nella casella «%2», arrotondato all&apos;intero, è fuori dall&apos;intervallo: serve %3.</translation>
+    </message>
+    <message>
+        <source>It marks an obstacle, and the mark in “%1” is no longer “%2”: it has changed since the system was initialised. To go on with this run, write “%2” back there, or a number here. A new world needs “%3”, which is enabled again after “%4”.</source>
+        <extracomment>%1 is the cell&apos;s mark box, &quot;Griglia, row 1, column 5&quot;; %2 the obstacle mark &quot;O&quot;; %3 &quot;Inizializza Sistema&quot;; %4 the message &quot;Policy Stabile! Fine del Task&quot;.</extracomment>
+        <translation>Indica un ostacolo, e il segno in «%1» non è più «%2»: è cambiato da quando il sistema è stato inizializzato. Per continuare questa esecuzione, riscrivere lì «%2», oppure qui un numero. Un mondo nuovo richiede «%3», che torna abilitato dopo «%4».</translation>
+    </message>
+    <message>
+        <source>It marks a terminal cell, and the mark in “%1” is no longer “%2”: it has changed since the system was initialised. To go on with this run, write “%2” back there, or a number here. A new world needs “%3”, which is enabled again after “%4”.</source>
+        <extracomment>%1 is the cell&apos;s mark box, &quot;Griglia, row 1, column 5&quot;; %2 the terminal mark &quot;T&quot;; %3 &quot;Inizializza Sistema&quot;; %4 the message &quot;Policy Stabile! Fine del Task&quot;.</extracomment>
+        <translation>Indica una cella terminale, e il segno in «%1» non è più «%2»: è cambiato da quando il sistema è stato inizializzato. Per continuare questa esecuzione, riscrivere lì «%2», oppure qui un numero. Un mondo nuovo richiede «%3», che torna abilitato dopo «%4».</translation>
     </message>
 </context>
 <context>
