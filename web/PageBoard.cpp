@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "window/WindowLayout.h"
+#include "ui/WindowLayout.h"
 
 namespace pi {
 

@@ -16,7 +16,7 @@
 #include "web/PageBoard.h"
 #include "web/PageNotifier.h"
 #include "web/PageReport.h"
-#include "window/ApplicationTitle.h"
+#include "ui/ApplicationTitle.h"
 
 namespace pi {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "window/ApplicationTitle.h"
+#include "ui/ApplicationTitle.h"
 
 namespace pi {
 

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "commandflow/CommandFlow.h"
-#include "window/ApplicationTitle.h"
-#include "window/DisplayName.h"
-#include "window/FailureReport.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/DisplayName.h"
+#include "ui/FailureReport.h"
 #include "window/Help.h"
 #include "window/LayoutPixels.h"
 #include "window/QtNotifier.h"
 #include "window/TextBoxStyle.h"
 #include "window/ToQString.h"
 #include "window/WindowFont.h"
-#include "window/WindowLayout.h"
+#include "ui/WindowLayout.h"
 
 namespace pi {
 

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "window/WindowLayout.h"
+#include "ui/WindowLayout.h"
 
 namespace pi::layout {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "window/WindowLayout.h"
+#include "ui/WindowLayout.h"
 
 namespace pi {
 

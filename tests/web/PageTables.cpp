@@ -24,8 +24,8 @@
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/TabOrder.h"
 #include "tests/support/Transitions.h"
-#include "window/ApplicationTitle.h"
-#include "window/WindowLayout.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/WindowLayout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The reports of a command that stopped and the names of the boxes, in
 // English and, translated, in Italian.
 
-#include "window/FailureReport.h"
+#include "ui/FailureReport.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/CommandFailure.h"
-#include "window/DisplayName.h"
+#include "ui/DisplayName.h"
 #include "window/Translation.h"
 
 using pi::Box;

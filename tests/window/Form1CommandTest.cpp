@@ -13,7 +13,7 @@
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/Transitions.h"
 #include "tests/window/WindowTestSupport.h"
-#include "window/FailureReport.h"
+#include "ui/FailureReport.h"
 #include "window/Form1.h"
 #include "window/LocaleFormat.h"
 

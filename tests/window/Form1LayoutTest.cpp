@@ -19,7 +19,7 @@
 #include "window/Form1.h"
 #include "window/LayoutPixels.h"
 #include "window/TextRoom.h"
-#include "window/WindowLayout.h"
+#include "ui/WindowLayout.h"
 
 using pi::CellBox;
 using pi::CellField;
