@@ -66,8 +66,14 @@
       document.documentElement.dataset.closed = String(++closed);
     });
     const [decimal, minus] = numberFormat();
-    program.startPage(form, dialog, decimal, minus);
+    program.startPage(form, dialog, decimal, minus, navigator.language);
     keepTabInside(form);
+    // A box's tooltip shows its whole text when the box is too narrow for it.
+    form.addEventListener("mouseover", function (event) {
+      if (event.target instanceof HTMLInputElement) {
+        program.pointerOnBox(event.target.id);
+      }
+    });
     for (const button of form.querySelectorAll("button")) {
       button.addEventListener("click", function () {
         program.click(button.id);

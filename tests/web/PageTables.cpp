@@ -25,6 +25,10 @@
 #include "tests/support/TabOrder.h"
 #include "tests/support/Transitions.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/DisplayName.h"
+#include "ui/FailureReport.h"
+#include "ui/Help.h"
+#include "ui/TranslationTable.h"
 #include "ui/WindowLayout.h"
 
 namespace {
@@ -198,6 +202,72 @@ std::string TransitionList() {
     return List(out);
 }
 
+// --- Texts in both languages --------------------------------------------------
+
+// The browser languages the check opens the page in, with the number format
+// Chromium gives each and the translation the desktop gives it.
+struct Language {
+    std::string_view tag;
+    NumberFormat format;
+    bool italian;
+};
+const Language kLanguages[] = {{"it-IT", {",", "-"}, true}, {"en-US", {".", "-"}, false}};
+
+// An object with a member for each language, its texts written as `write`
+// gives them in that language.
+template <typename Write>
+std::string InEachLanguage(Write write) {
+    static const TableTranslator italian(kItalianTable);
+    std::vector<std::pair<std::string_view, std::string>> members;
+    for (const Language& language : kLanguages) {
+        SetTranslator(language.italian ? &italian : nullptr);
+        members.emplace_back(language.tag, write(language.format));
+    }
+    SetTranslator(nullptr);
+    return Object(members);
+}
+
+std::string Reports(const CommandFailure& failure) {
+    return InEachLanguage(
+        [&](const NumberFormat& format) { return Quoted(FailureReport(failure, format)); });
+}
+
+// Every box's and button's help, and every box's name, by control name.
+std::string HelpAndNames() {
+    return InEachLanguage([](const NumberFormat& format) {
+        std::vector<std::pair<std::string_view, std::string>> help;
+        std::vector<std::pair<std::string_view, std::string>> names;
+        std::vector<std::string> ids;
+        for (const Box& box : AllBoxes()) {
+            ids.push_back(BoxName(box));
+        }
+        std::size_t i = 0;
+        for (const Box& box : AllBoxes()) {
+            help.emplace_back(ids[i], Quoted(HelpText(box, format)));
+            names.emplace_back(ids[i], Quoted(DisplayName(box)));
+            ++i;
+        }
+        for (const ButtonFacts& facts : kButtons) {
+            help.emplace_back(facts.name, Quoted(HelpText(facts.button)));
+        }
+        return Object({{"help", Object(help)}, {"names", Object(names)}});
+    });
+}
+
+// A text too wide for Gamma, with a character that would turn it backwards,
+// and the tooltip the pointer on the box shows: the whole text, then the help.
+std::string WholeTextTip() {
+    const std::string text = std::string(70, '7') + "\u202Eabc";
+    const std::string tips = InEachLanguage([&](const NumberFormat& format) {
+        std::string tip;
+        for (const std::string& line : WholeTextLines(text)) {
+            tip += line + '\n';
+        }
+        return Quoted(tip + HelpText(TextField::Gamma, format));
+    });
+    return Object({{"box", Quoted("Gamma")}, {"text", Quoted(text)}, {"tips", tips}});
+}
+
 std::string FailingClickList() {
     std::vector<std::string> out;
     for (const FailingClick& failing : kFailingClicks) {
@@ -206,12 +276,15 @@ std::string FailingClickList() {
         SetFlags(board, failing.from);
         const std::string texts = Texts(board);
         RecordingNotifier notifier;
+        std::string reports = "null";
         try {
             RunClick(failing.click, board, kComma, notifier);
-        } catch (const CommandFailure&) {
+        } catch (const CommandFailure& failure) {
+            reports = Reports(failure);
         }
         out.push_back(Object({
             {"name", Quoted(failing.name)},
+            {"reports", reports},
             {"texts", texts},
             {"from", FlagList(failing.from)},
             {"click", ButtonId(failing.click)},
@@ -243,13 +316,16 @@ std::string HostileList() {
             SetFlags(board, {true, true, true});
             RecordingNotifier notifier;
             std::string failure = "null";
+            std::string reports = "null";
             try {
                 RunClick(button, board, kComma, notifier);
             } catch (const CommandFailure& thrown) {
                 failure = Quoted(BoxName(thrown.box()));
+                reports = Reports(thrown);
             }
             clicks.push_back(Object({{"click", ButtonId(button)},
                                      {"failure", failure},
+                                     {"reports", reports},
                                      {"messages", Number(static_cast<int>(notifier.shown.size()))},
                                      {"flagsAfter", FlagList(FlagsOf(board))},
                                      {"textsAfter", Texts(board)}}));
@@ -365,6 +441,8 @@ int main(int argc, char** argv) {
         {"hostile", HostileList()},
         {"gammaNotANumber", GammaNotANumber()},
         {"example", Example()},
+        {"helpAndNames", HelpAndNames()},
+        {"wholeText", WholeTextTip()},
     });
     std::ofstream out(argv[1], std::ios::binary);
     out << json << '\n';

@@ -1,7 +1,8 @@
 // Drives the page in Debian's Chromium, headless, and checks it against the
 // tables written from the desktop's (page-tables.json): every control's
 // place, size and text, the Tab order, the command flow's transitions with
-// their messages and flags, failing clicks, hostile texts and the guide's
+// their messages and flags, failing clicks with their reports, hostile
+// texts, the help and names in Italian and English, and the guide's
 // worked example. A page error, a console error or a request that leaves
 // the page fails the check.
 //
@@ -283,6 +284,7 @@ async function checkFailingClicks(page, locale, compareTexts) {
       "warning",
       0,
     ]);
+    expectEqual(`${locale} failing click ${f.name}: the desktop's report`, box.text, f.reports[locale]);
     const open = await state(page);
     expectEqual(`${locale} failing click ${f.name}: no flag changes`, open.flags, f.from);
     if (compareTexts) {
@@ -325,6 +327,7 @@ async function checkHostileTexts(page) {
       for (let box = await dialog(page); box.open; box = await dialog(page)) {
         if (box.kind === "warning") {
           failure = true;
+          expectEqual(`hostile ${name}, ${c.click}: the desktop's report`, box.text, c.reports["it-IT"]);
         } else {
           ++boxes;
         }
@@ -367,6 +370,44 @@ async function checkHostileTexts(page) {
     ]);
     expectEqual(`browser text ${name}: texts`, differences(after.texts, withText(g.textsAfter)), []);
   }
+}
+
+// --- Help ---------------------------------------------------------------------
+
+// Every box and button has the desktop's help as its tooltip and its
+// accessible description, and every box the desktop's name; a text too wide
+// for its box shows whole in the tooltip, before the help.
+async function checkHelp(page, locale) {
+  const expected = tables.helpAndNames[locale];
+  const shown = await page.evaluate((ids) => {
+    const out = {};
+    for (const id of ids) {
+      const e = document.getElementById(id);
+      out[id] = [e.title, e.getAttribute("aria-description"), e.getAttribute("aria-label")];
+    }
+    return out;
+  }, Object.keys(expected.help));
+  const wrong = Object.keys(expected.help).filter((id) => {
+    const [title, description, name] = shown[id];
+    const wantedName = id in expected.names ? expected.names[id] : null;
+    return title !== expected.help[id] || description !== expected.help[id] || name !== wantedName;
+  });
+  expectEqual(`${locale} help and names of every control`, wrong, []);
+
+  const w = tables.wholeText;
+  await page.evaluate(([id, text]) => {
+    document.getElementById(id).value = text;
+  }, [w.box, w.text]);
+  await page.hover(`[id="${w.box}"]`);
+  const tip = await page.evaluate((id) => document.getElementById(id).title, w.box);
+  expectEqual(`${locale} a text too wide for its box: whole in the tooltip`, tip, w.tips[locale]);
+  await page.evaluate(([id]) => {
+    document.getElementById(id).value = "";
+  }, [w.box]);
+  await page.mouse.move(0, 0);
+  await page.hover(`[id="${w.box}"]`);
+  const help = await page.evaluate((id) => document.getElementById(id).title, w.box);
+  expectEqual(`${locale} a text that fits: the help alone`, help, expected.help[w.box]);
 }
 
 // The guide's worked example, click by click, with the desktop's texts.
@@ -419,12 +460,14 @@ const italian = await openPage("it-IT");
 await checkLayout(italian);
 await checkTabOrder(italian);
 await checkTransitions(italian);
+await checkHelp(italian, "it-IT");
 await checkFailingClicks(italian, "it-IT", true);
 await checkHostileTexts(italian);
 await checkExample(italian);
 await checkSecurityPolicy(italian);
 
 const english = await openPage("en-US");
+await checkHelp(english, "en-US");
 await checkFailingClicks(english, "en-US", false);
 
 await browser.close();
