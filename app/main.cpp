@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/StartupMessages.h"
-#include "window/ApplicationTitle.h"
+#include "ui/ApplicationTitle.h"
 #include "window/Form1.h"
 #include "window/LocaleFormat.h"
 #include "window/Translation.h"

@@ -8,8 +8,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     # intermediate results in 80-bit registers and rounds them to a double
     # only when stored: sums, products and the quotients that read a number
     # text come out different in the last bit. SSE2 rounds every operation
-    # to a double, as on every other target.
-    if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86|x86_64|AMD64|amd64)$")
+    # to a double, as on every other target. (Emscripten calls its target
+    # x86 too; WebAssembly rounds every operation to a double by itself.)
+    if(NOT EMSCRIPTEN AND CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86|x86_64|AMD64|amd64)$")
         add_compile_options(-msse2 -mfpmath=sse)
     endif()
 elseif(MSVC)

@@ -1,10 +1,22 @@
 #include "commandflow/CommandFlow.h"
 
+#include <utility>
+
 #include "engine/Initialisation.h"
 #include "engine/PolicyEvaluation.h"
 #include "engine/PolicyImprovement.h"
 
 namespace pi {
+
+namespace {
+
+void Finish(const Continuation& done) {
+    if (done) {
+        done();
+    }
+}
+
+}  // namespace
 
 void RunInitialiseCommand(Board& board, const NumberFormat& format) {
     InitialiseBoard(board, format);
@@ -12,24 +24,43 @@ void RunInitialiseCommand(Board& board, const NumberFormat& format) {
     board.SetEnabled(Button::Inizializza, false);
 }
 
-void RunEvaluationCommand(Board& board, const NumberFormat& format, Notifier& notifier) {
+void RunEvaluationCommand(Board& board, const NumberFormat& format, Notifier& notifier,
+                          Continuation done) {
+    Continuation close = [&board, done = std::move(done)] {
+        board.SetEnabled(Button::Improvement, true);
+        Finish(done);
+    };
     if (EvaluatePolicy(board, format)) {
         board.SetEnabled(Button::Evaluation, false);
-        notifier.ShowMessage(kDeltaBelowTetaMessage);
+        notifier.ShowMessageThen(kDeltaBelowTetaMessage, std::move(close));
+        return;
     }
-    board.SetEnabled(Button::Improvement, true);
+    close();
 }
 
-void RunImprovementCommand(Board& board, const NumberFormat& format, Notifier& notifier) {
+void RunImprovementCommand(Board& board, const NumberFormat& format, Notifier& notifier,
+                           Continuation done) {
     if (ImprovePolicy(board, format)) {
         board.SetEnabled(Button::Evaluation, false);
         board.SetEnabled(Button::Improvement, false);
-        notifier.ShowMessage(kPolicyStableMessage);
-        board.SetEnabled(Button::Inizializza, true);
-    } else {
-        board.SetEnabled(Button::Evaluation, true);
-        board.SetEnabled(Button::Improvement, false);
+        notifier.ShowMessageThen(kPolicyStableMessage, [&board, done = std::move(done)] {
+            board.SetEnabled(Button::Inizializza, true);
+            Finish(done);
+        });
+        return;
     }
+    board.SetEnabled(Button::Evaluation, true);
+    board.SetEnabled(Button::Improvement, false);
+    Finish(done);
+}
+
+std::optional<Button> NextStep(const Board& board) {
+    for (const Button button : {Button::Evaluation, Button::Improvement, Button::Inizializza}) {
+        if (board.IsEnabled(button)) {
+            return button;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace pi

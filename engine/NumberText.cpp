@@ -1,6 +1,7 @@
 #include "engine/NumberText.h"
 
 #include <fast_float/fast_float.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <charconv>
@@ -153,11 +154,12 @@ std::string RealToText(double value, const NumberFormat& format) {
 
     // "d.dddddddddddddde+dd": the exact binary value rounded to 15 significant
     // digits, to nearest with ties to even, and the exponent of the first.
+    // {fmt} computes it alike on every target and ignores the C locale.
     std::array<char, 32> scientific{};
-    const char* const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
-                                          std::fabs(value), std::chars_format::scientific, 14)
-                                .ptr;
-    const std::string_view exponentText(scientific.data() + 17, end);  // "+308", "-05"
+    const char* const end = fmt::format_to(scientific.data(), "{:.14e}", std::fabs(value));
+    const char* const exponentStart = scientific.data() + 17;
+    const std::string_view exponentText(exponentStart,
+                                        static_cast<std::size_t>(end - exponentStart));  // "+308"
     int exponent = 0;
     std::from_chars(exponentText.data() + 1, end, exponent);
     if (exponentText.front() == '-') {

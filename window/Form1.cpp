@@ -6,19 +6,22 @@
 #include <QPushButton>
 #include <QString>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "commandflow/CommandFlow.h"
-#include "window/ApplicationTitle.h"
-#include "window/DisplayName.h"
-#include "window/FailureReport.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/DisplayName.h"
+#include "ui/FailureReport.h"
 #include "window/Help.h"
+#include "window/LayoutPixels.h"
 #include "window/QtNotifier.h"
 #include "window/TextBoxStyle.h"
 #include "window/ToQString.h"
 #include "window/WindowFont.h"
-#include "window/WindowLayout.h"
+#include "ui/WindowLayout.h"
 
 namespace pi {
 
@@ -131,22 +134,13 @@ void Form1::CreateControls() {
 }
 
 void Form1::SetTabOrder() {
-    const auto& griglia = cellBoxes_[IndexOf(CellField::Griglia)];
-    const auto& vs = cellBoxes_[IndexOf(CellField::Vs)];
-    const auto& policy = cellBoxes_[IndexOf(CellField::Policy)];
-
-    std::vector<QWidget*> order = {griglia[0], policy[0]};
-    order.insert(order.end(), griglia.begin() + 1, griglia.end());
-    order.insert(order.end(), vs.begin() + 1, vs.end());
-    order.insert(order.end(), policy.begin() + 1, policy.end());
-    for (TextField field : {TextField::Gamma, TextField::Teta}) {
-        order.push_back(textBoxes_[IndexOf(field)]);
-    }
-    order.insert(order.end(), buttons_.begin(), buttons_.end());
-    order.push_back(vs[0]);
-    for (TextField field : {TextField::RinNeg, TextField::RinPos, TextField::RinNull,
-                            TextField::Delta, TextField::Init}) {
-        order.push_back(textBoxes_[IndexOf(field)]);
+    std::vector<QWidget*> order;
+    for (const layout::Control& control : layout::TabOrder()) {
+        if (const auto* box = std::get_if<Box>(&control)) {
+            order.push_back(TextBoxOf(*box));
+        } else {
+            order.push_back(ButtonOf(std::get<Button>(control)));
+        }
     }
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -154,44 +148,48 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::ConnectButtons() {
-    connect(ButtonOf(Button::Inizializza), &QPushButton::clicked, this,
-            [this] { RunCommand([this] { RunInitialiseCommand(*this, format_); }); });
-    connect(ButtonOf(Button::Evaluation), &QPushButton::clicked, this,
-            [this] { RunCommand([this] { RunEvaluationCommand(*this, format_, *notifier_); }); });
-    connect(ButtonOf(Button::Improvement), &QPushButton::clicked, this,
-            [this] { RunCommand([this] { RunImprovementCommand(*this, format_, *notifier_); }); });
+    connect(ButtonOf(Button::Inizializza), &QPushButton::clicked, this, [this] {
+        RunCommand([this](const Continuation& done) {
+            RunInitialiseCommand(*this, format_);
+            done();
+        });
+    });
+    connect(ButtonOf(Button::Evaluation), &QPushButton::clicked, this, [this] {
+        RunCommand([this](Continuation done) {
+            RunEvaluationCommand(*this, format_, *notifier_, std::move(done));
+        });
+    });
+    connect(ButtonOf(Button::Improvement), &QPushButton::clicked, this, [this] {
+        RunCommand([this](Continuation done) {
+            RunImprovementCommand(*this, format_, *notifier_, std::move(done));
+        });
+    });
 }
 
-void Form1::RunCommand(const std::function<void()>& command) {
+void Form1::RunCommand(const std::function<void(Continuation)>& command) {
     try {
-        command();
+        command([this] { FocusNextStep(); });
     } catch (const CommandFailure& failure) {
         ReportFailure(failure);
-        return;
     }
-    FocusNextStep();
 }
 
-// The next step of a run is another sweep while Evaluation is enabled, then
-// the improvement, then a new run; a keyboard user presses Space again.
 void Form1::FocusNextStep() {
-    for (const Button button : {Button::Evaluation, Button::Improvement, Button::Inizializza}) {
-        if (IsEnabled(button)) {
-            activateWindow();
-            ButtonOf(button)->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (const std::optional<Button> next = NextStep(*this)) {
+        activateWindow();
+        ButtonOf(*next)->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void Form1::ReportFailure(const CommandFailure& failure) {
-    notifier_->ShowWarning(FailureReport(failure, format_));
     // Once the report is closed, the user corrects the text where it is. The
     // window is activated again in case the desktop leaves that undone.
-    QLineEdit* box = TextBoxOf(failure.box());
-    activateWindow();
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+    notifier_->ShowWarningThen(FailureReport(failure, format_), [this, box = failure.box()] {
+        QLineEdit* target = TextBoxOf(box);
+        activateWindow();
+        target->setFocus(Qt::OtherFocusReason);
+        target->selectAll();
+    });
 }
 
 std::string Form1::GetText(TextField field) const {

@@ -55,7 +55,9 @@ class Form1 final : public QWidget, public Board {
     void CreateControls();
     void SetTabOrder();
     void ConnectButtons();
-    void RunCommand(const std::function<void()>& command);
+    // Runs a command that calls its continuation once it is done; a failure
+    // is reported instead.
+    void RunCommand(const std::function<void(Continuation)>& command);
     void FocusNextStep();
     void ReportFailure(const CommandFailure& failure);
 

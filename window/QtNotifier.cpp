@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "window/ApplicationTitle.h"
+#include "ui/ApplicationTitle.h"
 #include "window/ToQString.h"
 
 namespace pi {

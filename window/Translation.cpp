@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <string>
+
+#include "ui/Translate.h"
 
 namespace pi {
 
@@ -12,6 +15,15 @@ namespace {
 
 // Where the build embeds the compiled Italian translation.
 constexpr char kItalianTranslation[] = ":/i18n/policy-iteration_it.qm";
+
+// The words of the reports, the help and the boxes' names, through the
+// translator Qt has installed.
+class QtTranslator final : public Translator {
+  public:
+    std::string Translate(const char* context, const char* source) const override {
+        return QCoreApplication::translate(context, source).toStdString();
+    }
+};
 
 QPointer<QTranslator>& Installed() {
     static QPointer<QTranslator> installed;
@@ -26,6 +38,8 @@ bool SpeaksItalian(const QLocale& locale) {
 }  // namespace
 
 bool InstallTranslation(const QLocale& locale) {
+    static const QtTranslator qtTranslator;
+    SetTranslator(&qtTranslator);
     QPointer<QTranslator>& installed = Installed();
     if (installed != nullptr) {
         QCoreApplication::removeTranslator(installed);

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 
+#include "ui/WindowLayout.h"
+
 namespace pi {
 
 QFont WindowFont() {
     QFont font = QApplication::font();
-    font.setPixelSize(kWindowFontPixelSize);
+    font.setPixelSize(layout::kFontPixelSize);
     return font;
 }
 

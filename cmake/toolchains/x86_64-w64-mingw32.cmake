@@ -14,7 +14,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-include(${CMAKE_CURRENT_LIST_DIR}/StageFastFloat.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/StageHeaderLibraries.cmake)
 
 # Debian installs wine64 outside the PATH. No debug output, and no offer to
 # install Mono or Gecko.

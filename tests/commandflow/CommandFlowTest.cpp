@@ -4,7 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "commandflow/Notifier.h"
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "tests/support/RecordingNotifier.h"
@@ -35,6 +39,52 @@ TEST(CommandFlowTest, EveryTransitionOfARunWithItsMessage) {
         } else {
             EXPECT_TRUE(notifier.shown.empty());
         }
+    }
+}
+
+// Keeps each box open until the test closes it, as the page's dialogs stay
+// open after the click has returned.
+class DeferringNotifier final : public Notifier {
+  public:
+    void ShowMessage(std::string_view text) override { texts.emplace_back(text); }
+    void ShowWarning(std::string_view text) override { texts.emplace_back(text); }
+    void ShowMessageThen(std::string_view text, Continuation then) override {
+        ShowMessage(text);
+        open.push_back(std::move(then));
+    }
+    void ShowWarningThen(std::string_view text, Continuation then) override {
+        ShowWarning(text);
+        open.push_back(std::move(then));
+    }
+
+    std::vector<std::string> texts;
+    std::vector<Continuation> open;
+};
+
+// A box that stays open after the click holds back the closing steps after
+// it and the click's continuation; closing it brings the same end state.
+TEST(CommandFlowTest, ClosingStepsAfterAMessageWaitForItsBox) {
+    for (const Transition& transition : kTransitions) {
+        SCOPED_TRACE(std::string(transition.name));
+        MemoryBoard board;
+        transition.prepare(board);
+        SetFlags(board, transition.from);
+        DeferringNotifier notifier;
+        int doneCount = 0;
+
+        RunClick(transition.click, board, kComma, notifier, [&doneCount] { ++doneCount; });
+
+        if (transition.message) {
+            ASSERT_EQ(notifier.open.size(), 1U);
+            EXPECT_EQ(notifier.texts, std::vector<std::string>{std::string(*transition.message)});
+            EXPECT_EQ(FlagsOf(board), transition.flagsWhileOpen);
+            EXPECT_EQ(doneCount, 0);
+            notifier.open.front()();
+        } else {
+            EXPECT_TRUE(notifier.open.empty());
+        }
+        EXPECT_EQ(FlagsOf(board), transition.to);
+        EXPECT_EQ(doneCount, 1);
     }
 }
 
@@ -74,10 +124,11 @@ TEST(CommandFlowTest, AFailingBodyChangesNoFlagAndShowsNothing) {
         SetFlags(board, failing.from);
         const CommandFailure expected = ExpectedFailure(failing, board);
         RecordingNotifier notifier;
+        bool done = false;
 
         std::optional<CommandFailure> failure;
         try {
-            RunClick(failing.click, board, kComma, notifier);
+            RunClick(failing.click, board, kComma, notifier, [&done] { done = true; });
         } catch (const CommandFailure& thrown) {
             failure = thrown;
         }
@@ -88,6 +139,7 @@ TEST(CommandFlowTest, AFailingBodyChangesNoFlagAndShowsNothing) {
         EXPECT_EQ(FactsOf(failure->reason()).name, FactsOf(expected.reason()).name);
         EXPECT_EQ(FlagsOf(board), failing.from);
         EXPECT_TRUE(notifier.shown.empty());
+        EXPECT_FALSE(done);
         EXPECT_EQ(TextOf(board, failing.kept), failing.keptText) << BoxName(failing.kept);
     }
 }

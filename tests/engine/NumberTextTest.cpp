@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -450,7 +449,7 @@ std::vector<double> DoublesFromTheWholeRange() {
     std::vector<double> values;
     std::mt19937_64 random(5489);
     for (int k = 0; k < 20000; ++k) {
-        const double value = std::bit_cast<double>(random());
+        const double value = FromBits(random());
         if (std::isfinite(value)) {
             values.push_back(value);
         }
@@ -466,7 +465,7 @@ std::vector<double> DoublesFromTheWholeRange() {
         values.push_back(whole);
         values.push_back(whole / 2.0);
         values.push_back(whole / 1024.0);
-        values.push_back(std::bit_cast<double>(random() % (std::uint64_t{1} << 52)));  // subnormal
+        values.push_back(FromBits(random() % (std::uint64_t{1} << 52)));  // subnormal
     }
     for (int power = -323; power <= 308; ++power) {
         const double value = LibraryReading("1e" + std::to_string(power));

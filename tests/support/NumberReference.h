@@ -3,11 +3,11 @@
 // What the number texts must be, worked out apart from the engine's own
 // conversions, for the engine tests and the fuzzers.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/NumberFormat.h"
@@ -15,9 +15,19 @@
 namespace pi::testing {
 
 // The bit pattern of a double: two doubles are the same, the sign of a zero
-// included, exactly when their patterns are equal.
+// included, exactly when their patterns are equal. Copied byte for byte, as
+// std::bit_cast would, which libc++ 13 (Emscripten's) does not have.
 inline std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The double with that bit pattern.
+inline double FromBits(std::uint64_t bits) {
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 // The C library's reading of a number in ASCII, such as "-12.5e-3" or

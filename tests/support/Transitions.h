@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "commandflow/CommandFlow.h"
@@ -36,17 +37,21 @@ inline void SetTextOf(Board& board, const Box& box, std::string_view text) {
     board.SetText(cell.field, cell.cell, text);
 }
 
-// The command a click on `button` runs.
-inline void RunClick(Button button, Board& board, const NumberFormat& format, Notifier& notifier) {
+// The command a click on `button` runs; `done` runs once it is done.
+inline void RunClick(Button button, Board& board, const NumberFormat& format, Notifier& notifier,
+                     Continuation done = {}) {
     switch (button) {
         case Button::Inizializza:
             RunInitialiseCommand(board, format);
+            if (done) {
+                done();
+            }
             return;
         case Button::Evaluation:
-            RunEvaluationCommand(board, format, notifier);
+            RunEvaluationCommand(board, format, notifier, std::move(done));
             return;
         case Button::Improvement:
-            RunImprovementCommand(board, format, notifier);
+            RunImprovementCommand(board, format, notifier, std::move(done));
             return;
     }
 }

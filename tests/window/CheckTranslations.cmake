@@ -2,11 +2,11 @@
 # copy of each .ts file, must find no text new to it (left "unfinished"), none
 # gone from the sources ("vanished", "obsolete"), and no empty translation.
 #
-#   cmake -DLUPDATE=<lupdate> -DSOURCES=<folder> -DTS_DIR=<folder> -DWORK=<folder>
-#         -P CheckTranslations.cmake
-foreach(variable IN ITEMS LUPDATE SOURCES TS_DIR WORK)
+#   cmake -DLUPDATE=<lupdate> -DSOURCES=<folder> -DALIASES=<lupdate's -tr-function-alias>
+#         -DTS_DIR=<folder> -DWORK=<folder> -P CheckTranslations.cmake
+foreach(variable IN ITEMS LUPDATE SOURCES ALIASES TS_DIR WORK)
     if(NOT ${variable})
-        message(FATAL_ERROR "usage: cmake -DLUPDATE=... -DSOURCES=... -DTS_DIR=... -DWORK=... "
+        message(FATAL_ERROR "usage: cmake -DLUPDATE=... -DSOURCES=... -DALIASES=... -DTS_DIR=... -DWORK=... "
                             "-P CheckTranslations.cmake")
     endif()
 endforeach()
@@ -24,7 +24,8 @@ foreach(committed IN LISTS translations)
     set(copy "${WORK}/${name}")
     file(COPY_FILE "${committed}" "${copy}")
     execute_process(
-        COMMAND "${LUPDATE}" -silent -locations none -extensions cpp,h "${SOURCES}" -ts "${copy}"
+        COMMAND "${LUPDATE}" -silent -locations none -extensions cpp,h
+            -tr-function-alias "${ALIASES}" "${SOURCES}" -ts "${copy}"
         RESULT_VARIABLE status
         OUTPUT_VARIABLE output
         ERROR_VARIABLE output)

@@ -1,7 +1,7 @@
 // The reports of a command that stopped and the names of the boxes, in
 // English and, translated, in Italian.
 
-#include "window/FailureReport.h"
+#include "ui/FailureReport.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -9,7 +9,8 @@
 #include <string>
 
 #include "engine/CommandFailure.h"
-#include "window/DisplayName.h"
+#include "ui/DisplayName.h"
+#include "ui/TranslationTable.h"
 #include "window/Translation.h"
 
 using pi::Box;
@@ -207,8 +208,34 @@ class FailureReportTest : public QObject {
         QFETCH(FailureReason, reason);
         QFETCH(NumberFormat, format);
         QFETCH(QString, report);
-        QVERIFY(pi::InstallTranslation(locale) == (locale.language() == QLocale::Italian));
-        QCOMPARE(Report(CommandFailure(box, text.toStdString(), reason), format), report);
+        const bool italian = locale.language() == QLocale::Italian;
+        const CommandFailure failure(box, text.toStdString(), reason);
+        QVERIFY(pi::InstallTranslation(locale) == italian);
+        QCOMPARE(Report(failure, format), report);
+        if (italian) {
+            // The page's translation, a table written from the same .ts file.
+            const pi::TableTranslator table(pi::kItalianTable);
+            pi::SetTranslator(&table);
+            QCOMPARE(Report(failure, format), report);
+            pi::InstallTranslation(kEnglish);
+        }
+    }
+
+    // The page translates by a table written from the .ts file; each of its
+    // texts is what Qt's compiled translation gives, and none is English.
+    void theTableTranslatesAsQt() {
+        pi::InstallTranslation(kItalian);
+        const pi::TableTranslator table(pi::kItalianTable);
+        QVERIFY(!pi::kItalianTable.empty());
+        for (const pi::TranslationEntry& entry : pi::kItalianTable) {
+            const std::string context(entry.context);
+            const std::string source(entry.source);
+            const QString translated = QCoreApplication::translate(context.c_str(), source.c_str());
+            QVERIFY2(translated != QString::fromStdString(source), source.c_str());
+            QCOMPARE(QString::fromStdString(table.Translate(context.c_str(), source.c_str())),
+                     translated);
+        }
+        QCOMPARE(table.Translate("Help", "no such text"), std::string("no such text"));
     }
 
     void anOverflowNamesTheCell_data() {

@@ -9,10 +9,11 @@
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
+#include "tests/support/HostileTexts.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/Transitions.h"
 #include "tests/window/WindowTestSupport.h"
-#include "window/FailureReport.h"
+#include "ui/FailureReport.h"
 #include "window/Form1.h"
 #include "window/LocaleFormat.h"
 
@@ -284,12 +285,6 @@ class Form1CommandTest : public QObject {
     // alone, and leaves the flags as they were; one that completes shows no
     // warning and sets the flags as the engine alone does.
     void hostileTextsNeverEndTheProgram() {
-        const QString hostile[] = {
-            "",          " ",        "NaN",     "inf",          "-",
-            "1E99999",   "-1E99999", "1E308",   "1E-99999",     "0x1F",
-            "1,2,3",     "1..2",     "\u2212",  "\uFF11\uFF12", "OSTACOLO",
-            "TERMINALE", "urdl",     "URDL ",   "\t1\t",        "e5",
-            "+",         "-0",       "32767,5", "-32768,5",     QString(5000, QLatin1Char('9'))};
         const Box boxes[] = {TextField::Init,
                              TextField::Gamma,
                              TextField::Teta,
@@ -304,7 +299,8 @@ class Form1CommandTest : public QObject {
                              CellBox{CellField::Griglia, 1},
                              CellBox{CellField::Griglia, 55}};
         int failures = 0;
-        for (const QString& text : hostile) {
+        for (const std::string& utf8 : pi::testing::HostileTexts()) {
+            const QString text = QString::fromStdString(utf8);
             RecordingNotifier notifier;
             pi::Form1 form(kComma, notifier);
             notifier.Observe(form);

@@ -5,6 +5,7 @@
 
 #include "engine/NumberFormat.h"
 #include "tests/support/RecordingNotifier.h"
+#include "tests/support/TabOrder.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 
@@ -17,25 +18,15 @@ Q_DECLARE_METATYPE(pi::testing::Flags)
 
 namespace {
 
-// Every control that takes the focus, in Tab order.
+// Every control that takes the focus, in Tab order, by its object name.
 QStringList TabOrder() {
-    QStringList order = {"Griglia_0", "Policy_0"};
-    for (const char* array : {"Griglia", "Vs", "Policy"}) {
-        for (int cell = 1; cell < 100; ++cell) {
-            order.append(CellName(array, cell));
-        }
+    QStringList order;
+    for (const pi::testing::NamedControl& control : pi::testing::ExpectedTabOrder()) {
+        order.append(control.cell < 0
+                         ? QString::fromUtf8(control.name.data(),
+                                             static_cast<qsizetype>(control.name.size()))
+                         : CellName(control.name, control.cell));
     }
-    order << "Gamma"
-          << "Teta"
-          << "Inizializza"
-          << "Evaluation"
-          << "Improvement"
-          << "Vs_0"
-          << "RinNeg"
-          << "RinPos"
-          << "RinNull"
-          << "Delta"
-          << "Init";
     return order;
 }
 

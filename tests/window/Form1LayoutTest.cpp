@@ -17,8 +17,9 @@
 #include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
+#include "window/LayoutPixels.h"
 #include "window/TextRoom.h"
-#include "window/WindowLayout.h"
+#include "ui/WindowLayout.h"
 
 using pi::CellBox;
 using pi::CellField;

@@ -396,7 +396,7 @@ class HelpTest : public QObject {
     void aLongTextIsCutBetweenCharacters() {
         const QString face = QString::fromUtf8("\U0001F600");
         QString text;
-        for (qsizetype i = 0; i <= pi::kWholeTextShown; ++i) {
+        for (std::size_t i = 0; i <= pi::kWholeTextShown; ++i) {
             text += face;
         }
         auto* edit = Control<QLineEdit>(*form_, "Vs_7");

@@ -35,8 +35,8 @@
 #include "tests/support/SeededDraw.h"
 #include "tests/support/Transitions.h"
 #include "tests/window/WindowTestSupport.h"
-#include "window/DisplayName.h"
-#include "window/FailureReport.h"
+#include "ui/DisplayName.h"
+#include "ui/FailureReport.h"
 #include "window/Form1.h"
 
 using pi::Box;

@@ -1,12 +1,23 @@
 #pragma once
 
-#include <QRect>
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "engine/Board.h"
+#include "engine/CommandFailure.h"
 
 namespace pi::layout {
+
+// The window's layout, toolkit-free so that the desktop window and the page
+// are built from the same data.
+
+// The pixel size of the window's one font. The layout is a fixed grid of small
+// boxes: at this size "-1,0" shows whole in a 25-pixel box and "V(s) iniziale"
+// in its 56 visible pixels, in the desktop's default sans serif.
+inline constexpr int kFontPixelSize = 9;
 
 // Every position and size of the window, in twips (15 to a pixel at 96 dpi).
 // x from the left and y from the top of the client area.
@@ -19,13 +30,10 @@ struct Rect {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// A length or a rectangle of the layout in pixels. Every one is a whole
-// number of pixels.
+// A length of the layout in pixels. Every one is a whole number of pixels;
+// window/LayoutPixels.h converts a rectangle for Qt.
 constexpr int ToPixels(int twips) {
     return twips / kTwipsPerPixel;
-}
-constexpr QRect ToPixels(const Rect& rect) {
-    return {ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width), ToPixels(rect.height)};
 }
 
 inline constexpr int kClientWidth = 14400;
@@ -137,5 +145,35 @@ constexpr bool LayoutIsInWholePixels() {
     return whole;
 }
 static_assert(LayoutIsInWholePixels(), "a position or size of the layout is not whole pixels");
+
+// A control that takes the focus: a text box or a button.
+using Control = std::variant<Box, Button>;
+
+inline constexpr std::size_t kFocusableCount =
+    kTextFieldCount + kCellFieldCount * kCellCount + kButtonCount;
+
+// The order in which Tab moves the focus: the first Griglia and Policy cells,
+// the three arrays from their second cell on, Gamma and Teta, the buttons,
+// the first V(s) cell, then the rewards, Delta and the initial value.
+inline std::vector<Control> TabOrder() {
+    std::vector<Control> order = {Box{CellBox{CellField::Griglia, 0}},
+                                  Box{CellBox{CellField::Policy, 0}}};
+    for (const CellField field : {CellField::Griglia, CellField::Vs, CellField::Policy}) {
+        for (int cell = 1; cell < kCellCount; ++cell) {
+            order.emplace_back(Box{CellBox{field, cell}});
+        }
+    }
+    order.emplace_back(Box{TextField::Gamma});
+    order.emplace_back(Box{TextField::Teta});
+    for (const ButtonLayout& button : kButtons) {
+        order.emplace_back(button.button);
+    }
+    order.emplace_back(Box{CellBox{CellField::Vs, 0}});
+    for (const TextField field : {TextField::RinNeg, TextField::RinPos, TextField::RinNull,
+                                  TextField::Delta, TextField::Init}) {
+        order.emplace_back(Box{field});
+    }
+    return order;
+}
 
 }  // namespace pi::layout

@@ -12,7 +12,7 @@ namespace pi {
 // line and paragraph separators, a lone surrogate) is written as its code
 // point, "<U+202E>"; a byte that is no part of a UTF-8 character as
 // "<0xFF>". Lone surrogates arrive encoded as three bytes, as BoardText
-// (window/ToQString.h) writes them. UTF-8 in and out.
+// (window/ToQString.h) and the page write them. UTF-8 in and out.
 std::string VisibleText(std::string_view text);
 
 // VisibleText between U+2068 and U+2069, the first-strong isolate and its

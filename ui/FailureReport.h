@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,12 +15,12 @@ inline constexpr std::size_t kQuotedTextLength = 40;
 
 // What the user reads when a command stops: the box by the name the window
 // shows, the offending text, what is wrong with it, and what the box takes
-// instead, in the language of the installed translation (English without
-// one). Numbers in it are written in the user's format. UTF-8.
+// instead, translated (English without a translator). Numbers in it are
+// written in the user's format. UTF-8.
 std::string FailureReport(const CommandFailure& failure, const NumberFormat& format);
 
-// The text cut to kQuotedTextLength characters (code points), with "…"
-// appended when something was cut.
+// The text cut to kQuotedTextLength characters, with "…" appended when
+// something was cut.
 std::string QuotedText(std::string_view text);
 
 // Whether the commands read the box as a whole number: the three rewards.
@@ -30,6 +29,6 @@ bool TakesWholeNumber(const Box& box);
 // What a valid text of the box looks like, as the tail of a sentence: "a
 // number such as 0,9" with the format's decimal separator, or for a reward "a
 // whole number from -32768 to 32767" with its minus sign.
-QString ValidText(const Box& box, const NumberFormat& format);
+std::string ValidText(const Box& box, const NumberFormat& format);
 
 }  // namespace pi

@@ -1,0 +1,39 @@
+// Renders the page in Debian's Chromium, headless, at the end of the guide's
+// worked example, the state the README's picture of the desktop window
+// shows: a picture of the window as the page draws it.
+//
+//   node screenshot.mjs PAGE TABLES OUTPUT.png
+
+import { readFileSync } from "node:fs";
+import { pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+const [pagePath, tablesPath, output] = process.argv.slice(2);
+if (!output) {
+  console.error("usage: node screenshot.mjs PAGE TABLES OUTPUT.png");
+  process.exit(2);
+}
+const tables = JSON.parse(readFileSync(tablesPath, "utf8"));
+const browser = await chromium.launch({
+  executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
+  args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
+});
+const page = await browser.newPage({ locale: "it-IT", viewport: { width: 960, height: 579 } });
+await page.goto(pathToFileURL(pagePath).href);
+await page.waitForSelector("html[data-ready=true]");
+await page.evaluate(
+  ({ ids, texts }) => {
+    ids.forEach((id, i) => {
+      document.getElementById(id).value = texts[i];
+    });
+  },
+  { ids: tables.boxes, texts: tables.example.texts },
+);
+for (const step of tables.example.steps) {
+  await page.click(`[id="${step.click}"]`);
+  if (await page.evaluate(() => document.getElementById("Box").open)) {
+    await page.keyboard.press("Enter");
+  }
+}
+await page.locator("#Form1").screenshot({ path: output });
+await browser.close();

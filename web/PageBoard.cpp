@@ -1,0 +1,170 @@
+#include "web/PageBoard.h"
+
+#include <string>
+#include <variant>
+
+#include "ui/WindowLayout.h"
+
+namespace pi {
+
+namespace {
+
+using emscripten::val;
+
+std::string Pixels(int twips) {
+    return std::to_string(twips / layout::kTwipsPerPixel) + "px";
+}
+
+// An absolutely placed element of the window at the layout's rectangle.
+val CreatePlaced(val& document, val& form, const char* tag, const std::string& id,
+                 const layout::Rect& rect) {
+    val element = document.call<val>("createElement", std::string(tag));
+    element.set("id", id);
+    val style = element["style"];
+    style.set("left", Pixels(rect.left));
+    style.set("top", Pixels(rect.top));
+    style.set("width", Pixels(rect.width));
+    style.set("height", Pixels(rect.height));
+    form.call<void>("appendChild", element);
+    return element;
+}
+
+val CreateTextBox(val& document, val& form, const Box& box, const layout::Rect& rect) {
+    val input = CreatePlaced(document, form, "input", BoxName(box), rect);
+    input.set("type", std::string("text"));
+    input.set("spellcheck", false);
+    input.set("autocomplete", std::string("off"));
+    return input;
+}
+
+// Every write shows the text from its start, so that a value too long for
+// its box keeps its sign and leading digits in view. A box without the focus
+// shows its start by itself; moving the caret of one that has it is the only
+// scroll needed, and asks for no layout of the others.
+void ShowText(const val& document, val& input, std::string_view text) {
+    input.set("value", std::string(text));
+    if (document["activeElement"] == input) {
+        input.call<void>("setSelectionRange", 0, 0);
+    }
+}
+
+std::size_t CellIndex(CellField field, int cell) {
+    return IndexOf(field) * static_cast<std::size_t>(kCellCount) + static_cast<std::size_t>(cell);
+}
+
+}  // namespace
+
+PageBoard::PageBoard(val form)
+    : document_(val::global("document")),
+      textBoxes_(kTextFieldCount, val::undefined()),
+      cellBoxes_(kCellFieldCount * kCellCount, val::undefined()),
+      buttons_(kButtonCount, val::undefined()) {
+    CreateControls(form);
+    SetTabOrder();
+}
+
+void PageBoard::CreateControls(val& form) {
+    form.set("id", std::string("Form1"));
+    val formStyle = form["style"];
+    formStyle.set("width", Pixels(layout::kClientWidth));
+    formStyle.set("height", Pixels(layout::kClientHeight));
+    formStyle.set("fontSize", std::to_string(layout::kFontPixelSize) + "px");
+    // Frames and labels first, so that the boxes and buttons after them lie
+    // above them where they overlap, as on the desktop.
+    for (const auto& frame : layout::kFrames) {
+        val fieldset =
+            CreatePlaced(document_, form, "fieldset", std::string(frame.name), frame.rect);
+        val legend = document_.call<val>("createElement", std::string("legend"));
+        legend.set("textContent", std::string(FactsOf(frame.shows).caption));
+        fieldset.call<void>("appendChild", legend);
+    }
+    for (const auto& place : layout::kLabels) {
+        val label = CreatePlaced(document_, form, "label", std::string(place.name), place.rect);
+        label.set("textContent", std::string(FactsOf(place.names).caption));
+        label.set("htmlFor", std::string(FactsOf(place.names).name));
+        label["classList"].call<void>("add", std::string(place.rightAligned ? "right" : "left"));
+    }
+    for (const auto& array : layout::kCellArrays) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            cellBoxes_[CellIndex(array.field, cell)] =
+                CreateTextBox(document_, form, CellBox{array.field, cell}, array.CellRect(cell));
+        }
+    }
+    for (const auto& place : layout::kTextBoxes) {
+        val input = CreateTextBox(document_, form, place.field, place.rect);
+        ShowText(document_, input, FactsOf(place.field).startText);
+        textBoxes_[IndexOf(place.field)] = input;
+    }
+    for (const auto& place : layout::kButtons) {
+        const ButtonFacts& facts = FactsOf(place.button);
+        val button = CreatePlaced(document_, form, "button", std::string(facts.name), place.rect);
+        button.set("type", std::string("button"));
+        button.set("textContent", std::string(facts.caption));
+        button.set("disabled", !facts.startEnabled);
+        buttons_[IndexOf(place.button)] = button;
+    }
+}
+
+// Each control that takes the focus gets its place in the window's Tab order.
+void PageBoard::SetTabOrder() const {
+    int index = 1;
+    for (const layout::Control& control : layout::TabOrder()) {
+        val& element = std::holds_alternative<Box>(control) ? ElementOf(std::get<Box>(control))
+                                                            : ElementOf(std::get<Button>(control));
+        element.set("tabIndex", index++);
+    }
+}
+
+std::string PageBoard::GetText(TextField field) const {
+    return ElementOf(field)["value"].as<std::string>();
+}
+
+std::string PageBoard::GetText(CellField field, int cell) const {
+    return ElementOf(CellBox{field, cell})["value"].as<std::string>();
+}
+
+void PageBoard::SetText(TextField field, std::string_view text) {
+    ShowText(document_, ElementOf(field), text);
+}
+
+void PageBoard::SetText(CellField field, int cell, std::string_view text) {
+    ShowText(document_, ElementOf(CellBox{field, cell}), text);
+}
+
+bool PageBoard::IsEnabled(Button button) const {
+    return !ElementOf(button)["disabled"].as<bool>();
+}
+
+void PageBoard::SetEnabled(Button button, bool enabled) {
+    val& target = ElementOf(button);
+    if (!enabled && document_["activeElement"] == target) {
+        // A disabled button keeps no focus; the command puts it on the next
+        // step's button once it ends.
+        target.call<void>("blur");
+    }
+    target.set("disabled", !enabled);
+}
+
+val& PageBoard::ElementOf(const Box& box) const {
+    if (const auto* field = std::get_if<TextField>(&box)) {
+        return textBoxes_[IndexOf(*field)];
+    }
+    const auto& cellBox = std::get<CellBox>(box);
+    return cellBoxes_[CellIndex(cellBox.field, cellBox.cell)];
+}
+
+val& PageBoard::ElementOf(Button button) const {
+    return buttons_[IndexOf(button)];
+}
+
+void PageBoard::Focus(Button button) const {
+    ElementOf(button).call<void>("focus");
+}
+
+void PageBoard::FocusAndSelect(const Box& box) const {
+    val& input = ElementOf(box);
+    input.call<void>("focus");
+    input.call<void>("select");
+}
+
+}  // namespace pi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Board.h"
+#include "engine/CommandFailure.h"
+
+namespace pi {
+
+// The page's window. It is the Board, as the desktop's window is: a text
+// box's text is its <input>'s value and a button's flag its <button>'s
+// disabled state, with no copy kept. It creates every control of the
+// window's layout inside `form`, each an element whose id is its control's
+// name ("Griglia(0)", "Vs(99)", "Gamma", "Inizializza", "Frame1", "Label2"),
+// at the layout's place and size, with its caption or start text, in the
+// window's Tab order. Texts are set as values and text, never as markup.
+class PageBoard final : public Board {
+  public:
+    explicit PageBoard(emscripten::val form);
+
+    std::string GetText(TextField field) const override;
+    std::string GetText(CellField field, int cell) const override;
+    void SetText(TextField field, std::string_view text) override;
+    void SetText(CellField field, int cell, std::string_view text) override;
+
+    bool IsEnabled(Button button) const override;
+    void SetEnabled(Button button, bool enabled) override;
+
+    // The element itself, whose state is the board's: reading and writing it
+    // is the board's work, so const methods reach it too.
+    emscripten::val& ElementOf(const Box& box) const;
+    emscripten::val& ElementOf(Button button) const;
+
+    // Puts the focus on the button; on the box, with its text selected.
+    void Focus(Button button) const;
+    void FocusAndSelect(const Box& box) const;
+
+  private:
+    void CreateControls(emscripten::val& form);
+    void SetTabOrder() const;
+
+    emscripten::val document_;
+    // By the fields' and buttons' order; cells field by field.
+    mutable std::vector<emscripten::val> textBoxes_;
+    mutable std::vector<emscripten::val> cellBoxes_;
+    mutable std::vector<emscripten::val> buttons_;
+};
+
+}  // namespace pi

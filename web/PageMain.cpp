@@ -1,0 +1,145 @@
+// The page's start and its three buttons: the same command flow as the
+// desktop's window, over the page's Board and dialogs. The page's script
+// calls these once the WebAssembly is loaded and on each click.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "commandflow/CommandFlow.h"
+#include "engine/CommandFailure.h"
+#include "engine/NumberFormat.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/FailureReport.h"
+#include "ui/TranslationTable.h"
+#include "web/PageBoard.h"
+#include "web/PageHelp.h"
+#include "web/PageNotifier.h"
+
+namespace pi {
+namespace {
+
+using emscripten::val;
+
+struct Page {
+    Page(val form, val dialog, NumberFormat numberFormat)
+        : format(std::move(numberFormat)), board(std::move(form)), notifier(std::move(dialog)) {}
+
+    NumberFormat format;
+    PageBoard board;
+    PageNotifier notifier;
+};
+
+std::unique_ptr<Page>& ThePage() {
+    static std::unique_ptr<Page> page;
+    return page;
+}
+
+// Italian where the browser's first language is, as the desktop follows its
+// locale's first language; English for every other.
+void ChooseLanguage(std::string_view language) {
+    static const TableTranslator italian(kItalianTable);
+    const bool speaksItalian =
+        language.substr(0, 2) == "it" && (language.size() == 2 || language[2] == '-');
+    SetTranslator(speaksItalian ? &italian : nullptr);
+}
+
+// Builds the window inside `form`; messages open `dialog`. Numbers are read
+// and written with the browser's decimal separator and minus sign, reports
+// and help are in the browser's first language (a BCP 47 tag, "it-IT").
+void StartPage(val form, val dialog, std::string decimalSeparator, std::string minusSign,
+               std::string language) {
+    ChooseLanguage(language);
+    val::global("document").set("title", std::string(kApplicationTitle));
+    auto& page = ThePage();
+    page = std::make_unique<Page>(std::move(form), std::move(dialog),
+                                  NumberFormat{std::move(decimalSeparator), std::move(minusSign)});
+    GiveHelp(page->board, page->format);
+    page->board.FocusAndSelect(CellBox{CellField::Griglia, 0});
+}
+
+// The box with that control name, "Gamma" or "Vs(12)".
+std::optional<Box> BoxNamed(std::string_view name) {
+    for (const TextFieldFacts& facts : kTextFields) {
+        if (facts.name == name) {
+            return Box{facts.field};
+        }
+    }
+    for (const CellFieldFacts& facts : kCellFields) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            const Box box = CellBox{facts.field, cell};
+            if (BoxName(box) == name) {
+                return box;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The pointer came onto the box with that control name.
+void PointerOnBox(const std::string& name) {
+    Page& page = *ThePage();
+    if (const std::optional<Box> box = BoxNamed(name)) {
+        RenewToolTip(page.board, page.format, *box);
+    }
+}
+
+void FocusNextStep() {
+    Page& page = *ThePage();
+    if (const std::optional<Button> next = NextStep(page.board)) {
+        page.board.Focus(*next);
+    }
+}
+
+// A click on the button with that control name. A disabled button takes no
+// click, and none is taken while a box is open.
+void Click(const std::string& name) {
+    Page& page = *ThePage();
+    for (const ButtonFacts& facts : kButtons) {
+        if (facts.name != name) {
+            continue;
+        }
+        if (!page.board.IsEnabled(facts.button) || page.notifier.IsOpen()) {
+            return;
+        }
+        try {
+            switch (facts.button) {
+                case Button::Inizializza:
+                    RunInitialiseCommand(page.board, page.format);
+                    FocusNextStep();
+                    break;
+                case Button::Evaluation:
+                    RunEvaluationCommand(page.board, page.format, page.notifier, FocusNextStep);
+                    break;
+                case Button::Improvement:
+                    RunImprovementCommand(page.board, page.format, page.notifier, FocusNextStep);
+                    break;
+            }
+        } catch (const CommandFailure& failure) {
+            // Once the report is closed, the user corrects the text where it is.
+            page.notifier.ShowWarningThen(
+                FailureReport(failure, page.format),
+                [&page, box = failure.box()] { page.board.FocusAndSelect(box); });
+        }
+        return;
+    }
+}
+
+void BoxClosed() {
+    ThePage()->notifier.Closed();
+}
+
+}  // namespace
+}  // namespace pi
+
+EMSCRIPTEN_BINDINGS(policy_iteration_page) {
+    emscripten::function("startPage", &pi::StartPage);
+    emscripten::function("click", &pi::Click);
+    emscripten::function("boxClosed", &pi::BoxClosed);
+    emscripten::function("pointerOnBox", &pi::PointerOnBox);
+}
