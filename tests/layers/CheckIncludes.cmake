@@ -29,59 +29,48 @@ function(collect_includes glob out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-collect_includes("engine/*.[ch]*" engine_includes)
-foreach(entry IN LISTS engine_includes)
-    string(REGEX REPLACE "^.*: " "" target "${entry}")
-    if(NOT target MATCHES "^\"engine/[^\"]+\"$"
-       AND NOT target MATCHES "^<[a-z_0-9]+>$"
-       AND NOT target MATCHES "^<(fast_float|fmt)/[^>]+>$")
-        list(APPEND faults "${entry} (the engine uses the standard library, fast_float and {fmt} only)")
-    endif()
-endforeach()
+set(counts "")
 
-collect_includes("commandflow/*.[ch]*" commandflow_includes)
-foreach(entry IN LISTS commandflow_includes)
-    string(REGEX REPLACE "^.*: " "" target "${entry}")
-    if(NOT target MATCHES "^\"(engine|commandflow)/[^\"]+\"$"
-       AND NOT target MATCHES "^<[a-z_0-9]+>$")
-        list(APPEND faults "${entry} (the command flow uses the standard library and the engine only)")
-    endif()
-endforeach()
+# Every #include of the folder's files must match ALLOW, or must not match
+# DENY; each that fails is a fault, with WHY.
+function(check_layer folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "ALLOW;DENY;WHY" "")
+    collect_includes("${folder}/*.[ch]*" includes)
+    foreach(entry IN LISTS includes)
+        string(REGEX REPLACE "^.*: " "" target "${entry}")
+        if((arg_ALLOW AND NOT target MATCHES "${arg_ALLOW}")
+           OR (arg_DENY AND target MATCHES "${arg_DENY}"))
+            list(APPEND faults "${entry} (${arg_WHY})")
+        endif()
+    endforeach()
+    list(LENGTH includes count)
+    list(APPEND counts "${count} in ${folder}/")
+    set(faults "${faults}" PARENT_SCOPE)
+    set(counts "${counts}" PARENT_SCOPE)
+endfunction()
 
-collect_includes("ui/*.[ch]*" ui_includes)
-foreach(entry IN LISTS ui_includes)
-    string(REGEX REPLACE "^.*: " "" target "${entry}")
-    if(NOT target MATCHES "^\"(engine|commandflow|ui)/[^\"]+\"$"
-       AND NOT target MATCHES "^<[a-z_0-9]+>$")
-        list(APPEND faults "${entry} (what the front-ends share uses the standard library, the engine and the command flow only)")
-    endif()
-endforeach()
+# A header of the standard library.
+set(std "<[a-z_0-9]+>")
 
-collect_includes("window/*.[ch]*" window_includes)
-foreach(entry IN LISTS window_includes)
-    string(REGEX REPLACE "^.*: " "" target "${entry}")
-    if(target MATCHES "^[<\"](app|web|tests|bench|fuzz)/")
-        list(APPEND faults "${entry} (the window does not use the program, the page, tests, benchmarks or fuzzers)")
-    endif()
-endforeach()
+check_layer(engine
+    ALLOW "^(\"engine/[^\"]+\"|${std}|<(fast_float|fmt)/[^>]+>)$"
+    WHY "the engine uses the standard library, fast_float and {fmt} only")
+check_layer(commandflow
+    ALLOW "^(\"(engine|commandflow)/[^\"]+\"|${std})$"
+    WHY "the command flow uses the standard library and the engine only")
+check_layer(ui
+    ALLOW "^(\"(engine|commandflow|ui)/[^\"]+\"|${std})$"
+    WHY "what the front-ends share uses the standard library, the engine and the command flow only")
+check_layer(window
+    DENY "^[<\"](app|web|tests|bench|fuzz)/"
+    WHY "the window does not use the program, the page, tests, benchmarks or fuzzers")
+check_layer(web
+    ALLOW "^(\"(engine|commandflow|ui|web)/[^\"]+\"|${std}|<emscripten/[^>]+>)$"
+    WHY "the page uses the standard library, Emscripten, the engine, the command flow and ui/ only")
 
-collect_includes("web/*.[ch]*" web_includes)
-foreach(entry IN LISTS web_includes)
-    string(REGEX REPLACE "^.*: " "" target "${entry}")
-    if(NOT target MATCHES "^\"(engine|commandflow|ui|web)/[^\"]+\"$"
-       AND NOT target MATCHES "^<[a-z_0-9]+>$"
-       AND NOT target MATCHES "^<emscripten/[^>]+>$")
-        list(APPEND faults "${entry} (the page uses the standard library, Emscripten, the engine, the command flow and ui/ only)")
-    endif()
-endforeach()
-
-list(LENGTH engine_includes engine_count)
-list(LENGTH commandflow_includes commandflow_count)
-list(LENGTH ui_includes ui_count)
-list(LENGTH window_includes window_count)
-list(LENGTH web_includes web_count)
 if(faults)
     list(JOIN faults "\n  " report)
     message(FATAL_ERROR "Includes across the layers:\n  ${report}")
 endif()
-message(STATUS "Layers kept: ${engine_count} includes in engine/, ${commandflow_count} in commandflow/, ${ui_count} in ui/, ${window_count} in window/, ${web_count} in web/")
+list(JOIN counts ", " kept)
+message(STATUS "Layers kept: includes ${kept}")
