@@ -1,5 +1,6 @@
 // Starts the page: loads the WebAssembly embedded in the file, builds the
-// window and wires its buttons and its dialog to the program.
+// window and wires its buttons and its dialog to the program, all while the
+// page is read.
 (function () {
   "use strict";
 
@@ -53,7 +54,8 @@
     });
   }
 
-  PolicyIterationModule({ wasmBinary: embeddedWasm() }).then(function (program) {
+  // Builds the window and wires it to the started program.
+  function start(program) {
     const form = document.getElementById("Form1");
     const dialog = document.getElementById("Box");
     dialog.querySelector(".ok").addEventListener("click", function () {
@@ -85,5 +87,21 @@
       performance.mark("window-drawn");
       document.documentElement.dataset.ready = "true";
     });
-  });
+  }
+
+  // The module compiles and starts the WebAssembly at once, within this
+  // call: the window is built while the page is read, before its load
+  // event, so that a picture of the page taken at load shows it.
+  let started = false;
+  const program = {
+    wasmBinary: embeddedWasm(),
+    onRuntimeInitialized: function () {
+      start(program);
+      started = true;
+    },
+  };
+  PolicyIterationModule(program);
+  if (!started) {
+    throw new Error("the program did not start while the page was read");
+  }
 })();

@@ -1,0 +1,143 @@
+#!/usr/bin/python3
+"""Opens the page in Debian's Firefox ESR, headless, which takes its
+screenshot at the page's load event, and checks in that picture that the
+window was drawn where the tables written from the desktop's
+(page-tables.json) place each control: every text box's frame and white,
+every frame's line and face, every button's border and face as enabled or
+not at start, and ink in every caption and in every box with a text. Keeps
+the picture in SCREENSHOT.
+
+  check-firefox.py PAGE TABLES SCREENSHOT
+
+Runs with Debian's Python, the one Debian's Pillow (python3-pil) is for.
+"""
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image
+
+# The colours of web/page.css.
+BACKGROUND = (0xEF, 0xEF, 0xEF)
+BOX_FACE = (0xFF, 0xFF, 0xFF)
+BOX_BORDER = (0xA0, 0xA0, 0xA0)
+FOCUS_BORDER = (0x30, 0x8C, 0xC6)
+FRAME_LINE = (0xC4, 0xC4, 0xC4)
+FRAME_FACE = (0xF2, 0xF2, 0xF2)
+BUTTON_BORDER = (0xA0, 0xA0, 0xA0)
+DISABLED_BORDER = (0xC4, 0xC4, 0xC4)
+DISABLED_FACE = (0xEF, 0xEF, 0xEF)
+# A frame's line is this far below the top of its caption (fieldset::before).
+FRAME_LINE_TOP = 19
+
+
+def screenshot(page, width, height, output):
+    """The page as Firefox draws it at its load event, in a fresh profile
+    and home of its own, in the language the tables are written in."""
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as home:
+        profile = pathlib.Path(home, "profile")
+        profile.mkdir()
+        (profile / "user.js").write_text('user_pref("intl.accept_languages", "it-IT");\n')
+        if os.path.exists(output):
+            os.remove(output)
+        run = subprocess.run(
+            ["firefox-esr", "--headless", "-no-remote", "-profile", str(profile),
+             "--screenshot", os.path.abspath(output), f"--window-size={width},{height}",
+             pathlib.Path(page).resolve().as_uri()],
+            env=dict(os.environ, HOME=home), capture_output=True, text=True, timeout=120)
+        if run.returncode != 0 or not os.path.exists(output):
+            sys.exit(f"check-firefox: Firefox made no screenshot (exit {run.returncode}):\n"
+                     f"{run.stdout}{run.stderr}")
+
+
+def main(page, tables_path, output):
+    with open(tables_path, encoding="utf-8") as f:
+        tables = json.load(f)
+    width, height = tables["client"]
+    screenshot(page, width, height, output)
+    picture = Image.open(output).convert("RGB")
+    pixels = picture.load()
+
+    checks = 0
+    failures = []
+
+    def check(what, ok, found):
+        nonlocal checks
+        checks += 1
+        if not ok:
+            failures.append(f"{what}: found {found}")
+
+    def colour(what, x, y, *wanted):
+        found = pixels[x, y]
+        ok = any(all(abs(a - b) <= 2 for a, b in zip(found, w)) for w in wanted)
+        check(f"{what} at ({x}, {y}) is {' or '.join('#%02x%02x%02x' % w for w in wanted)}",
+              ok, "#%02x%02x%02x" % found)
+
+    # Some pixel of the rectangle is darker than its face by far: a text.
+    def ink(what, x, y, w, h, face):
+        darkest = min(min(pixels[i, j]) for i in range(x, x + w) for j in range(y, y + h))
+        check(f"{what}: a text in ({x}, {y}, {w}, {h})", darkest < min(face) - 60,
+              f"the darkest {darkest}")
+
+    check("the picture has the window's size", picture.size == (width, height), picture.size)
+    if picture.size != (width, height):
+        report(failures, checks, output)
+    colour("the window's background", width - 1, 0, BACKGROUND)
+
+    focus = tables["tabOrder"][0]
+    enabled = dict(zip(tables["buttons"], tables["startEnabled"]))
+    for control in tables["controls"]:
+        name = control["id"]
+        x, y, w, h = control["rect"]
+        if control["tag"] == "INPUT":
+            # A box with the focus has its border in the focus colour, when
+            # the browser's window has the focus.
+            borders = (BOX_BORDER, FOCUS_BORDER) if name == focus else (BOX_BORDER,)
+            colour(f"{name}'s left border", x, y + h // 2, *borders)
+            colour(f"{name}'s face", x + w - 3, y + 2, BOX_FACE)
+            if control["text"]:
+                ink(name, x + 2, y + 2, w - 4, h - 4, BOX_FACE)
+        elif control["tag"] == "FIELDSET":
+            line = y + FRAME_LINE_TOP
+            colour(f"{name}'s left line", x, line + (h - FRAME_LINE_TOP) // 2, FRAME_LINE)
+            colour(f"{name}'s top line", x + w // 2, line, FRAME_LINE)
+            colour(f"{name}'s face", x + 3, line + 3, FRAME_FACE)
+            ink(f"{name}'s caption", x, y, w, FRAME_LINE_TOP - 1, BACKGROUND)
+        elif control["tag"] == "BUTTON":
+            if enabled[name]:
+                colour(f"{name}'s left border", x, y + h // 2, BUTTON_BORDER)
+                # The face's gradient: lighter at the top.
+                top, bottom = pixels[x + 3, y + 2], pixels[x + 3, y + h - 3]
+                check(f"{name}'s face is lighter at the top", min(top) >= min(bottom) + 10,
+                      f"{top} over {bottom}")
+                ink(name, x + 2, y + 2, w - 4, h - 4, bottom)
+            else:
+                colour(f"{name}'s left border", x, y + h // 2, DISABLED_BORDER)
+                colour(f"{name}'s face", x + 3, y + 2, DISABLED_FACE)
+                ink(name, x + 2, y + 2, w - 4, h - 4, DISABLED_FACE)
+        elif control["tag"] == "LABEL":
+            ink(name, x, y, w, h, BACKGROUND)
+        else:
+            check(f"{name}: a control the check knows", False, control["tag"])
+    report(failures, checks, output)
+
+
+def report(failures, checks, output):
+    version = subprocess.run(["firefox-esr", "--version"], capture_output=True,
+                             text=True).stdout.strip()
+    for failure in failures[:20]:
+        print(f"FAIL {failure}", file=sys.stderr)
+    if len(failures) > 20:
+        print(f"FAIL ... and {len(failures) - 20} more", file=sys.stderr)
+    print(f"check-web: {version}, the window at the load event ({output}): "
+          f"{checks - len(failures)} passed, {len(failures)} failed")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])
