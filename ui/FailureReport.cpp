@@ -15,10 +15,6 @@ namespace pi {
 
 namespace {
 
-std::string_view Caption(Button button) {
-    return FactsOf(button).caption;
-}
-
 // A marker that initialisation writes into a V(s) box, read there as a value
 // after the user changed the cell's mark: the report says how to go on.
 std::string MarkerAdvice(const CommandFailure& failure) {
@@ -27,7 +23,7 @@ std::string MarkerAdvice(const CommandFailure& failure) {
         return {};
     }
     const std::string mark = DisplayName(CellBox{CellField::Griglia, cell->cell});
-    const std::string_view start = Caption(Button::Inizializza);
+    const std::string_view start = FactsOf(Button::Inizializza).caption;
     const std::string_view stable = kPolicyStableMessage;
     if (failure.text() == kObstacleMarker) {
         //: %1 is the cell's mark box, "Griglia, row 1, column 5"; %2 the obstacle
