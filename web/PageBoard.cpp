@@ -1,5 +1,7 @@
 #include "web/PageBoard.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -37,15 +39,17 @@ val CreateTextBox(val& document, val& form, const Box& box, const layout::Rect& 
     return input;
 }
 
+// An end past the text's length stands for its end.
+constexpr int kPastTheText = std::numeric_limits<std::int32_t>::max();
+
 // Every write shows the text from its start, so that a value too long for
-// its box keeps its sign and leading digits in view. A box without the focus
-// shows its start by itself; moving the caret of one that has it is the only
-// scroll needed, and asks for no layout of the others.
-void ShowText(const val& document, val& input, std::string_view text) {
-    input.set("value", std::string(text));
-    if (document["activeElement"] == input) {
-        input.call<void>("setSelectionRange", 0, 0);
-    }
+// its box keeps its sign and leading digits in view. setRangeText replaces
+// the whole text and leaves the caret at its start, in the box with the
+// focus as in any other, so no write asks which box has it; a caret already
+// at the start stays put, so the write queues no selectionchange event
+// (setting the value moves the caret to the end: one event a box).
+void ShowText(val& input, std::string_view text) {
+    input.call<void>("setRangeText", std::string(text), 0, kPastTheText, std::string("start"));
 }
 
 std::size_t CellIndex(CellField field, int cell) {
@@ -92,7 +96,7 @@ void PageBoard::CreateControls(val& form) {
     }
     for (const auto& place : layout::kTextBoxes) {
         val input = CreateTextBox(document_, form, place.field, place.rect);
-        ShowText(document_, input, FactsOf(place.field).startText);
+        ShowText(input, FactsOf(place.field).startText);
         textBoxes_[IndexOf(place.field)] = input;
     }
     for (const auto& place : layout::kButtons) {
@@ -124,11 +128,11 @@ std::string PageBoard::GetText(CellField field, int cell) const {
 }
 
 void PageBoard::SetText(TextField field, std::string_view text) {
-    ShowText(document_, ElementOf(field), text);
+    ShowText(ElementOf(field), text);
 }
 
 void PageBoard::SetText(CellField field, int cell, std::string_view text) {
-    ShowText(document_, ElementOf(CellBox{field, cell}), text);
+    ShowText(ElementOf(CellBox{field, cell}), text);
 }
 
 bool PageBoard::IsEnabled(Button button) const {

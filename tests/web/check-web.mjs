@@ -435,6 +435,28 @@ async function checkExample(page) {
   expectEqual("example: every step", step, tables.example.steps.length);
 }
 
+// A box a command rewrites while it has the focus (a click that leaves the
+// focus where it was, as on a Mac) shows its new text from the start: the
+// caret is at the start, not at the end where the user's typing left it.
+async function checkWriteInFocusedBox(page) {
+  await setState(page, tables.example.texts, tables.startEnabled);
+  const id = "Vs(0)";
+  await click(page, id);
+  await page.keyboard.type("1234567890".repeat(4));
+  const written = await page.evaluate((id) => {
+    const box = document.getElementById(id);
+    const typed = [document.activeElement === box, box.selectionStart, box.value.length];
+    document.getElementById("Inizializza").click();
+    return { typed, after: [box.value, box.selectionStart, box.selectionEnd] };
+  }, id);
+  expectEqual("a write in the box with the focus: typed into it", written.typed, [true, 40, 40]);
+  expectEqual("a write in the box with the focus: its text, the caret at the start", written.after, [
+    tables.example.steps[0].textsAfter[tables.boxes.indexOf(id)],
+    0,
+    0,
+  ]);
+}
+
 async function checkSecurityPolicy(page) {
   const policy = await page.evaluate(
     () => document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? "",
@@ -464,6 +486,7 @@ await checkHelp(italian, "it-IT");
 await checkFailingClicks(italian, "it-IT", true);
 await checkHostileTexts(italian);
 await checkExample(italian);
+await checkWriteInFocusedBox(italian);
 await checkSecurityPolicy(italian);
 
 const english = await openPage("en-US");
