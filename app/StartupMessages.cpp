@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-const char* const StartupMessages::kNoDisplay =
-    PI_NAME ": no display could be opened. Start the program from a desktop session; "
+const char* const StartupMessages::kNoDisplay = PI_NAME
+    ": no display could be opened. Start the program from a desktop session; "
     "for a test without a screen, set QT_QPA_PLATFORM=offscreen.";
 
 std::vector<StartupMessages::Held> StartupMessages::held_;

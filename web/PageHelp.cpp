@@ -16,7 +16,6 @@ void Give(val& control, const std::string& help) {
     control.call<void>("setAttribute", std::string("aria-description"), help);
 }
 
-
 void GiveBox(const PageBoard& board, const Box& box, const std::string& help) {
     val& input = board.ElementOf(box);
     Give(input, help);

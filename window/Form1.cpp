@@ -15,13 +15,13 @@
 #include "ui/ApplicationTitle.h"
 #include "ui/DisplayName.h"
 #include "ui/FailureReport.h"
+#include "ui/WindowLayout.h"
 #include "window/Help.h"
 #include "window/LayoutPixels.h"
 #include "window/QtNotifier.h"
 #include "window/TextBoxStyle.h"
 #include "window/ToQString.h"
 #include "window/WindowFont.h"
-#include "ui/WindowLayout.h"
 
 namespace pi {
 

@@ -44,9 +44,8 @@ QString ToQString(std::string_view utf8) {
         }
         text += QString::fromUtf8(utf8.data() + plain, static_cast<qsizetype>(i - plain));
         const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]); };
-        const auto unit = static_cast<char16_t>(((byte(i) & 0x0FU) << 12U) |
-                                                ((byte(i + 1) & 0x3FU) << 6U) |
-                                                (byte(i + 2) & 0x3FU));
+        const auto unit = static_cast<char16_t>(
+            ((byte(i) & 0x0FU) << 12U) | ((byte(i + 1) & 0x3FU) << 6U) | (byte(i + 2) & 0x3FU));
         text += QChar(unit);
         i += 2;
         plain = i + 1;

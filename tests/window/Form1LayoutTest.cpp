@@ -16,10 +16,10 @@
 #include "engine/NumberFormat.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
+#include "ui/WindowLayout.h"
 #include "window/Form1.h"
 #include "window/LayoutPixels.h"
 #include "window/TextRoom.h"
-#include "ui/WindowLayout.h"
 
 using pi::CellBox;
 using pi::CellField;
