@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/BoardFields.h"
 
@@ -51,6 +52,10 @@ using Box = std::variant<TextField, CellBox>;
 
 // The box by its controls' names, for diagnostics: "Gamma", "Vs(42)".
 std::string BoxName(const Box& box);
+
+// Every box, in one fixed order: the single boxes, then the arrays cell by
+// cell.
+const std::vector<Box>& AllBoxes();
 
 // The one failure a command can raise. It names the box whose text did not
 // convert, with that text, or, for ResultBeyondRange, the Vs box of the cell

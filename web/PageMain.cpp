@@ -65,17 +65,9 @@ void StartPage(val form, val dialog, std::string decimalSeparator, std::string m
 
 // The box with that control name, "Gamma" or "Vs(12)".
 std::optional<Box> BoxNamed(std::string_view name) {
-    for (const TextFieldFacts& facts : kTextFields) {
-        if (facts.name == name) {
-            return Box{facts.field};
-        }
-    }
-    for (const CellFieldFacts& facts : kCellFields) {
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            const Box box = CellBox{facts.field, cell};
-            if (BoxName(box) == name) {
-                return box;
-            }
+    for (const Box& box : AllBoxes()) {
+        if (BoxName(box) == name) {
+            return box;
         }
     }
     return std::nullopt;

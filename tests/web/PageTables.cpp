@@ -88,21 +88,6 @@ std::string Pixels(const layout::Rect& rect) {
                  Number(rect.height / k)});
 }
 
-// Every box, in one fixed order: the single boxes, then the arrays cell by
-// cell. The page's check reads and writes the texts in this order.
-std::vector<Box> AllBoxes() {
-    std::vector<Box> boxes;
-    for (const TextFieldFacts& facts : kTextFields) {
-        boxes.emplace_back(facts.field);
-    }
-    for (const CellFieldFacts& facts : kCellFields) {
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            boxes.emplace_back(CellBox{facts.field, cell});
-        }
-    }
-    return boxes;
-}
-
 std::string Texts(const Board& board) {
     std::vector<std::string> texts;
     for (const Box& box : AllBoxes()) {

@@ -39,6 +39,7 @@
 #include "ui/FailureReport.h"
 #include "window/Form1.h"
 
+using pi::AllBoxes;
 using pi::Box;
 using pi::Button;
 using pi::CellBox;
@@ -68,23 +69,6 @@ constexpr bool kUnderSanitizer = false;
 constexpr int kStepDivisor = kUnderSanitizer ? 3 : 1;
 
 // --- Boxes -------------------------------------------------------------------
-
-// Every text box: the single ones, then the three arrays.
-const std::vector<Box>& AllBoxes() {
-    static const std::vector<Box> boxes = [] {
-        std::vector<Box> all;
-        for (const pi::TextFieldFacts& facts : pi::kTextFields) {
-            all.emplace_back(facts.field);
-        }
-        for (const pi::CellFieldFacts& facts : pi::kCellFields) {
-            for (int cell = 0; cell < pi::kCellCount; ++cell) {
-                all.emplace_back(CellBox{facts.field, cell});
-            }
-        }
-        return all;
-    }();
-    return boxes;
-}
 
 std::size_t SlotOf(CellField field, int cell) {
     return pi::kTextFieldCount + pi::IndexOf(field) * pi::kCellCount +
