@@ -36,3 +36,15 @@ function(pi_set_warnings target)
         target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${PI_WERROR}>:/WX>)
     endif()
 endfunction()
+
+# Tests and tools are lightly optimised: they compile in two thirds of the
+# time, and the libraries they use keep the build's own optimisation. Emscripten
+# optimises the whole program again when it links, at the link's level.
+function(pi_optimise_lightly target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${target} PRIVATE -O1)
+    endif()
+    if(EMSCRIPTEN)
+        target_link_options(${target} PRIVATE -O1)
+    endif()
+endfunction()
