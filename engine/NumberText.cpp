@@ -1,7 +1,7 @@
 #include "engine/NumberText.h"
 
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <array>
 #include <charconv>
@@ -154,9 +154,10 @@ std::string RealToText(double value, const NumberFormat& format) {
 
     // "d.dddddddddddddde+dd": the exact binary value rounded to 15 significant
     // digits, to nearest with ties to even, and the exponent of the first.
-    // {fmt} computes it alike on every target and ignores the C locale.
+    // {fmt} computes it alike on every target and ignores the C locale; the
+    // format is read when this compiles, so only the writing of a double is built.
     std::array<char, 32> scientific{};
-    const char* const end = fmt::format_to(scientific.data(), "{:.14e}", std::fabs(value));
+    const char* const end = fmt::format_to(scientific.data(), FMT_COMPILE("{:.14e}"), std::fabs(value));
     const char* const exponentStart = scientific.data() + 17;
     const std::string_view exponentText(exponentStart,
                                         static_cast<std::size_t>(end - exponentStart));  // "+308"
