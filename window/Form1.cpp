@@ -237,3 +237,7 @@ QPushButton* Form1::ButtonOf(Button button) const {
 }
 
 }  // namespace pi
+
+// The meta-object code of Form1.h, compiled with this file rather than on its
+// own, which would parse the Qt headers once more.
+#include "moc_Form1.cpp"
