@@ -30,12 +30,13 @@ void CheckReal(double value, const NamedFormat& format) {
     if (!std::isfinite(value)) {
         return;  // no command writes a value beyond the range of a real
     }
-    const std::string expected = testing::FifteenDigitText(value, format.format);
+    const testing::FifteenDigits fifteen = testing::RoundToFifteenDigits(value);
+    const std::string expected = testing::FifteenDigitText(fifteen, format.format);
     if (text != expected) {
         Fault("RealToText writes the wrong text", format, Hex(value),
               "\"" + Escaped(expected) + "\"", "\"" + Escaped(text) + "\"");
     }
-    const double rounding = testing::RoundToFifteenDigits(value).value;
+    const double rounding = fifteen.value;
     const Conversion<double> readBack = TextToReal(text, format.format);
     if (!readBack.ok() || testing::Bits(readBack.value()) != testing::Bits(rounding)) {
         Fault("TextToReal does not read RealToText's text back as the 15-digit rounding", format,

@@ -483,14 +483,15 @@ std::vector<double> DoublesFromTheWholeRange() {
 }
 
 TEST(RealToText, WritesTextsThatReadBackAsTheFifteenDigitRounding) {
-    const std::vector<double> values = DoublesFromTheWholeRange();
-    for (const NumberFormat* format : {&kComma, &kDot, &kUnicode}) {
-        for (double value : values) {
+    // The reference rounding, the slow part, once per value for every format.
+    for (double value : DoublesFromTheWholeRange()) {
+        const FifteenDigits rounding = RoundToFifteenDigits(value);
+        for (const NumberFormat* format : {&kComma, &kDot, &kUnicode}) {
             const std::string text = RealToText(value, *format);
-            ASSERT_EQ(text, FifteenDigitText(value, *format)) << std::hexfloat << value;
+            ASSERT_EQ(text, FifteenDigitText(rounding, *format)) << std::hexfloat << value;
             const Conversion<double> back = TextToReal(text, *format);
             ASSERT_TRUE(back.ok()) << text;
-            ASSERT_EQ(Bits(back.value()), Bits(RoundToFifteenDigits(value).value)) << text;
+            ASSERT_EQ(Bits(back.value()), Bits(rounding.value)) << text;
         }
     }
 }

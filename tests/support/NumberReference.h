@@ -90,19 +90,18 @@ inline FifteenDigits RoundToFifteenDigits(double value) {
     return rounding;
 }
 
-// The text RealToText must write for a finite value: its 15-digit rounding
-// plain while the exponent lies in -4..14 ("-2,5", "0,0001",
-// "123456789012345"), otherwise one digit, the rest after the separator and
-// "E", the exponent's sign and at least two digits ("1,5E-07", "1E+100").
-// Zero, negative zero included, is "0".
-inline std::string FifteenDigitText(double value, const NumberFormat& format) {
-    if (value == 0.0) {
+// The text RealToText must write for a finite value, given the value's
+// 15-digit rounding: the digits plain while the exponent lies in -4..14
+// ("-2,5", "0,0001", "123456789012345"), otherwise one digit, the rest after
+// the separator and "E", the exponent's sign and at least two digits
+// ("1,5E-07", "1E+100"). Zero, negative zero included, is "0".
+inline std::string FifteenDigitText(const FifteenDigits& rounding, const NumberFormat& format) {
+    const std::string& digits = rounding.digits;
+    if (digits == "0") {
         return "0";
     }
-    const FifteenDigits rounding = RoundToFifteenDigits(value);
-    const std::string& digits = rounding.digits;
     const int exponent = rounding.exponent;
-    std::string text = value < 0 ? format.minusSign : "";
+    std::string text = rounding.value < 0 ? format.minusSign : "";
     if (exponent >= 0 && exponent <= 14) {
         const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integerDigits) {
