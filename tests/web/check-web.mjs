@@ -39,8 +39,9 @@ function expectEqual(name, actual, expected) {
 
 const browser = await chromium.launch({
   executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
-  // Chromium runs as root only without its sandbox.
-  args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
+  // Composited without the emulated GPU, which costs a quarter more time and
+  // changes nothing checked here; as root only without its sandbox.
+  args: ["--disable-gpu", ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [])],
 });
 
 // A fresh page in the language given; every page error, console error and
@@ -125,10 +126,20 @@ async function closeBox(page) {
   return (await dialog(page)).open;
 }
 
-// A click as the user makes it; a disabled button is clicked through the
-// element, as a mouse cannot.
+// A click as the user makes it: the mouse pressed and released over the
+// control's middle, which must show the control itself, not something over
+// it. (A disabled button is clicked through the element, as a mouse cannot.)
 async function click(page, id) {
-  await page.click(`[id="${id}"]`);
+  const middle = await page.evaluate((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
+    return document.elementFromPoint(x, y)?.id === id ? [x, y] : null;
+  }, id);
+  if (middle === null) {
+    problems.push(`the middle of ${id} shows something else, or lies outside the view`);
+    return;
+  }
+  await page.mouse.click(...middle);
 }
 
 function differences(actual, expected) {
@@ -201,6 +212,34 @@ async function checkLayout(page) {
 
 // Tab visits every enabled control once, in order, and wraps around;
 // Shift+Tab visits them backward.
+// Presses Tab, or Shift+Tab, `count` times, and gives the id of each control
+// that took the focus, in turn. The presses go to Chromium all at once (it
+// handles input events in the order sent), in a tenth of the time of one
+// press at a time; the page notes each control as it takes the focus.
+const cdp = new Map();
+async function tabThrough(page, count, forward) {
+  if (!cdp.has(page)) {
+    cdp.set(page, await page.context().newCDPSession(page));
+  }
+  await page.evaluate(() => {
+    window.focusedInTurn = [];
+    window.noteFocus = (event) => window.focusedInTurn.push(event.target.id);
+    document.addEventListener("focusin", window.noteFocus);
+  });
+  const tab = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: forward ? 0 : 8 };
+  const presses = [];
+  for (let i = 0; i < count; ++i) {
+    for (const type of ["keyDown", "keyUp"]) {
+      presses.push(cdp.get(page).send("Input.dispatchKeyEvent", { type, ...tab }));
+    }
+  }
+  await Promise.all(presses);
+  return page.evaluate(() => {
+    document.removeEventListener("focusin", window.noteFocus);
+    return window.focusedInTurn;
+  });
+}
+
 async function checkTabOrder(page) {
   for (const flags of [tables.startEnabled, [true, true, true], [false, false, false]]) {
     await setState(page, await (await state(page)).texts, flags);
@@ -210,11 +249,7 @@ async function checkTabOrder(page) {
     });
     for (const forward of [true, false]) {
       await page.focus(`[id="${tables.tabOrder[0]}"]`);
-      const visited = [];
-      for (let i = 0; i < enabled.length; ++i) {
-        await page.keyboard.press(forward ? "Tab" : "Shift+Tab");
-        visited.push(await page.evaluate(() => document.activeElement.id));
-      }
+      const visited = await tabThrough(page, enabled.length, forward);
       const wanted = forward
         ? [...enabled.slice(1), enabled[0]]
         : [...enabled].reverse();
