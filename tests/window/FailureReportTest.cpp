@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 #include <string>
 
 #include "engine/CommandFailure.h"

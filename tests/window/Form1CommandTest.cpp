@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 #include "engine/NumberFormat.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "commandflow/CommandFlow.h"
 #include "engine/NumberFormat.h"

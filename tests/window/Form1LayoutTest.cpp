@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 #include <limits>
 #include <vector>
 

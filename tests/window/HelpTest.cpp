@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "engine/NumberFormat.h"

@@ -14,7 +14,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <array>
 #include <cstdint>
 #include <cstdlib>

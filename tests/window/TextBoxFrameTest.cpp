@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 #include "engine/NumberFormat.h"
