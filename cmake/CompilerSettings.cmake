@@ -17,6 +17,13 @@ elseif(MSVC)
     add_compile_options(/fp:precise)
 endif()
 
+# LLVM's lld links a Qt program in a fifth of the time GNU ld takes: for the
+# builds with the tests, which link a dozen programs (the presets' with-tests).
+option(PI_LLD "Link with LLVM's lld" OFF)
+if(PI_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 # The warnings of the project's own code, errors with PI_WERROR; call on
 # each own target.
 function(pi_set_warnings target)
