@@ -157,7 +157,8 @@ std::string RealToText(double value, const NumberFormat& format) {
     // {fmt} computes it alike on every target and ignores the C locale; the
     // format is read when this compiles, so only the writing of a double is built.
     std::array<char, 32> scientific{};
-    const char* const end = fmt::format_to(scientific.data(), FMT_COMPILE("{:.14e}"), std::fabs(value));
+    const char* const end =
+        fmt::format_to(scientific.data(), FMT_COMPILE("{:.14e}"), std::fabs(value));
     const char* const exponentStart = scientific.data() + 17;
     const std::string_view exponentText(exponentStart,
                                         static_cast<std::size_t>(end - exponentStart));  // "+308"

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QTest>
 #include <memory>
 
 #include "engine/NumberFormat.h"
