@@ -18,7 +18,7 @@ namespace {
 // the program's icon on any installation of Qt.
 QIcon ProgramIcon() {
     if (QImageReader::supportedImageFormats().contains("svg")) {
-        return QIcon(QStringLiteral(":/icons/policy-iteration.svg"));
+        return QIcon(QStringLiteral(":/icons/program.svg"));
     }
     QIcon icon;
     QDirIterator png(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,

@@ -6,34 +6,19 @@ if(NOT PI_BUILD_WINDOW OR NOT UNIX OR APPLE)
     return()
 endif()
 
-# The release date as a Debian changelog writes it: "Tue, 22 Dec 2026
-# 00:00:00 +0000". The weekday by Zeller's congruence.
-function(pi_rfc2822_date iso_date out)
-    if(NOT iso_date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
-        message(FATAL_ERROR "PI_RELEASE_DATE must read YYYY-MM-DD, not '${iso_date}'")
-    endif()
-    set(year ${CMAKE_MATCH_1})
-    math(EXPR month "${CMAKE_MATCH_2}")
-    math(EXPR day "${CMAKE_MATCH_3}")
-    set(y ${year})
-    set(m ${month})
-    if(m LESS 3)
-        math(EXPR m "${m} + 12")
-        math(EXPR y "${y} - 1")
-    endif()
-    # 0 = Saturday, 1 = Sunday, ..., 6 = Friday
-    math(EXPR weekday "(${day} + (13 * (${m} + 1)) / 5 + ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400) % 7")
-    set(weekdays Sat Sun Mon Tue Wed Thu Fri)
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    list(GET weekdays ${weekday} weekday_name)
-    math(EXPR month_index "${month} - 1")
-    list(GET months ${month_index} month_name)
-    if(day LESS 10)
-        set(day "0${day}")
-    endif()
-    set(${out} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
-endfunction()
-pi_rfc2822_date(${PI_RELEASE_DATE} PI_RELEASE_DATE_RFC2822)
+# The release date as a Debian changelog writes it, "Tue, 22 Dec 2026
+# 00:00:00 +0000": midnight UTC in RFC 2822's form, by GNU date, which also
+# rejects a day that does not exist. CMake's string(TIMESTAMP) formats only
+# the present time or SOURCE_DATE_EPOCH, which would have to be computed from
+# the date by hand.
+if(NOT PI_RELEASE_DATE MATCHES "^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
+    message(FATAL_ERROR "PI_RELEASE_DATE must read YYYY-MM-DD, not '${PI_RELEASE_DATE}'")
+endif()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date --utc --rfc-email --date=${PI_RELEASE_DATE}
+    OUTPUT_VARIABLE PI_RELEASE_DATE_RFC2822
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
 
 # What Debian wants beside every package: the copyright, and the changelog,
 # compressed without a name or a time stamp.

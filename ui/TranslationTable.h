@@ -29,8 +29,8 @@ class TableTranslator final : public Translator {
     std::span<const TranslationEntry> table_;
 };
 
-// The Italian translation, ui/translations/policy-iteration_it.ts, in the
-// targets that pi_add_translation_table gives it to.
+// The Italian translation of ui/translations/, in the targets that
+// pi_add_italian_table (ui/CMakeLists.txt) gives it to.
 extern const std::span<const TranslationEntry> kItalianTable;
 
 }  // namespace pi

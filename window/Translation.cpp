@@ -14,7 +14,7 @@ namespace pi {
 namespace {
 
 // Where the build embeds the compiled Italian translation.
-constexpr char kItalianTranslation[] = ":/i18n/policy-iteration_it.qm";
+constexpr char kItalianTranslation[] = PI_ITALIAN_QM;
 
 // The words of the reports, the help and the boxes' names, through the
 // translator Qt has installed.
