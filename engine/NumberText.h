@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CommandFailure.h"
+#include "engine/FailureReason.h"
 #include "engine/NumberFormat.h"
 
 namespace pi {

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Board.h"
-#include "engine/CommandFailure.h"
+#include "engine/BoardFields.h"
+#include "engine/Box.h"
 
 namespace pi::layout {
 

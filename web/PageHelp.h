@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Box.h"
 #include "engine/NumberFormat.h"
 #include "web/PageBoard.h"
 
