@@ -23,12 +23,4 @@ std::string FailureReport(const CommandFailure& failure, const NumberFormat& for
 // something was cut.
 std::string QuotedText(std::string_view text);
 
-// Whether the commands read the box as a whole number: the three rewards.
-bool TakesWholeNumber(const Box& box);
-
-// What a valid text of the box looks like, as the tail of a sentence: "a
-// number such as 0,9" with the format's decimal separator, or for a reward "a
-// whole number from -32768 to 32767" with its minus sign.
-std::string ValidText(const Box& box, const NumberFormat& format);
-
 }  // namespace pi
