@@ -30,8 +30,9 @@ struct Rect {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// A length of the layout in pixels. Every one is a whole number of pixels;
-// window/LayoutPixels.h converts a rectangle for Qt.
+// A length of the layout in pixels, where both front-ends place their
+// controls. Every one is a whole number of pixels; window/LayoutPixels.h
+// converts a rectangle for Qt.
 constexpr int ToPixels(int twips) {
     return twips / kTwipsPerPixel;
 }
