@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "engine/EnumTable.h"
@@ -28,8 +27,6 @@ inline constexpr std::array<FailureReasonFacts, 4> kFailureReasons = {{
     {FailureReason::BeyondWholeRange, "BeyondWholeRange"},
     {FailureReason::ResultBeyondRange, "ResultBeyondRange"},
 }};
-
-inline constexpr std::size_t kFailureReasonCount = kFailureReasons.size();
 
 constexpr const FailureReasonFacts& FactsOf(FailureReason reason) {
     return kFailureReasons[IndexOf(reason)];

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -149,9 +148,6 @@ static_assert(LayoutIsInWholePixels(), "a position or size of the layout is not 
 
 // A control that takes the focus: a text box or a button.
 using Control = std::variant<Box, Button>;
-
-inline constexpr std::size_t kFocusableCount =
-    kTextFieldCount + kCellFieldCount * kCellCount + kButtonCount;
 
 // The order in which Tab moves the focus: the first Griglia and Policy cells,
 // the three arrays from their second cell on, Gamma and Teta, the buttons,
