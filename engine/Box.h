@@ -21,8 +21,8 @@ using Box = std::variant<TextField, CellBox>;
 // The box by its controls' names, for diagnostics: "Gamma", "Vs(42)".
 std::string BoxName(const Box& box);
 
-// Every box, in one fixed order: the single boxes, then the arrays cell by
-// cell.
+// Every box, in one fixed order: the single boxes in the order of
+// kTextFields, then each array in the order of kCellFields, cell by cell.
 const std::vector<Box>& AllBoxes();
 
 }  // namespace pi

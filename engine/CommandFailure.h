@@ -11,8 +11,9 @@ namespace pi {
 // The one failure a command can raise. It names the box whose text did not
 // convert, with that text, or, for ResultBeyondRange, the Vs box of the cell
 // whose arithmetic overflowed (the text is then empty). Commands never catch
-// it; the texts they wrote before it stay written. The window turns it into
-// a report for the user; what() is only the reason's name.
+// it; the texts they wrote before it stay written. Each front-end turns it
+// into a report for the user (ui/FailureReport.h); what() is only the
+// reason's name.
 class CommandFailure : public std::exception {
   public:
     CommandFailure(Box box, std::string text, FailureReason reason);

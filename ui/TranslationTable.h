@@ -17,7 +17,7 @@ struct TranslationEntry {
 };
 
 // Translates by a table, as the build writes it from a .ts file
-// (pi_add_translation_table in ui/CMakeLists.txt): for a front-end without
+// (pi_add_italian_table in ui/CMakeLists.txt): for a front-end without
 // Qt's translator.
 class TableTranslator final : public Translator {
   public:
@@ -30,7 +30,7 @@ class TableTranslator final : public Translator {
 };
 
 // The Italian translation, ui/translations/policy-iteration_it.ts, in the
-// targets that pi_add_translation_table gives it to.
+// targets that pi_add_italian_table gives it to.
 extern const std::span<const TranslationEntry> kItalianTable;
 
 }  // namespace pi
