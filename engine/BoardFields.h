@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/EnumTable.h"
+
 namespace pi {
 
 // The grid is 10 by 10; cell i lies in row i / 10 (0 at the top) and
@@ -19,13 +21,6 @@ enum class CellField { Griglia, Vs, Policy };
 
 // The three command buttons.
 enum class Button { Inizializza, Evaluation, Improvement };
-
-// The position of a field or button in its table below, which lists them in
-// the order they are declared.
-template <typename Enum>
-constexpr std::size_t IndexOf(Enum member) {
-    return static_cast<std::size_t>(member);
-}
 
 // Each box by its control's name, the caption the window shows for it, and
 // the text it opens with. The start texts are written with the decimal comma
@@ -94,18 +89,6 @@ constexpr const CellFieldFacts& FactsOf(CellField field) {
 constexpr const ButtonFacts& FactsOf(Button button) {
     return kButtons[IndexOf(button)];
 }
-
-namespace detail {
-template <typename Table>
-constexpr bool InDeclarationOrder(const Table& table, auto member) {
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        if (IndexOf(member(table[k])) != k) {
-            return false;
-        }
-    }
-    return true;
-}
-}  // namespace detail
 
 static_assert(detail::InDeclarationOrder(kTextFields, [](const auto& f) { return f.field; }));
 static_assert(detail::InDeclarationOrder(kCellFields, [](const auto& f) { return f.field; }));

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CommandFailure.h"
+#include "engine/FailureReason.h"
 #include "engine/NumberFormat.h"
 
 namespace pi {
@@ -60,7 +60,8 @@ Conversion<Whole> TextToWhole(std::string_view text, const NumberFormat& format)
 // "-1,5E+20"). Never writes "-0". TextToReal reads every text it writes back
 // as the 15-digit rounding; the few doubles whose rounding would exceed the
 // largest double are written as the largest 15-digit value below it,
-// 1,79769313486231E+308.
+// 1,79769313486231E+308. A value that is not finite, which no command writes,
+// is "Inf", the format's minus sign and "Inf", or "NaN".
 std::string RealToText(double value, const NumberFormat& format);
 
 // The decimal digits, with the format's minus sign when negative: "0", "-5".

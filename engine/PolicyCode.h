@@ -43,8 +43,9 @@ struct PolicyCode {
 };
 
 // The 15 codes in the order the improvement scores them, which decides its
-// ties: by size, then in letter order. Codes are distinct, so a look-up finds
-// the same entry in any order.
+// ties: the larger sets first, and sets of one size by their letters in the
+// order U, R, D, L ("URD" before "URL" before "UDL"). Codes are distinct, so a
+// look-up finds the same entry in any order.
 extern const std::array<PolicyCode, 15> kPolicyCodes;
 
 // The probabilities of the code that equals `text` exactly: "URDL" gives 0.25

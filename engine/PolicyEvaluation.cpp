@@ -42,8 +42,7 @@ bool EvaluatePolicy(Board& board, const NumberFormat& format) {
             continue;
         }
         const auto outcomes = GatherMoveOutcomes(reader, cell);
-        // A Policy text that is no code is no move: every probability 0, so
-        // the new value is 0 whichever cell came before.
+        // A Policy text that is no code is no move: every probability 0.
         const MoveProbabilities p =
             LookUpPolicyCode(board.GetText(CellField::Policy, cell)).value_or(MoveProbabilities{});
         const double g = reader.Real(TextField::Gamma);

@@ -18,8 +18,8 @@ namespace pi {
 // every Vs text is written: "OSTACOLO" for an obstacle, the new value
 // otherwise (0 for a terminal cell). Returns Delta < Teta.
 //
-// A Policy text that is no policy code keeps the probabilities of the last
-// evaluated cell before it in this sweep (all 0 when there is none).
+// A Policy text that is no policy code takes no move: every probability is
+// 0, so the cell's new value is 0.
 //
 // Throws CommandFailure when a text it needs does not convert or a result
 // leaves the range of a real; a failure before the write-back leaves every Vs

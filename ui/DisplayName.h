@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/CommandFailure.h"
+#include "engine/Box.h"
 
 namespace pi {
 

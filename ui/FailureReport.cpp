@@ -1,14 +1,13 @@
 #include "ui/FailureReport.h"
 
-#include <limits>
 #include <variant>
 
 #include "commandflow/CommandFlow.h"
 #include "engine/Markers.h"
-#include "engine/NumberText.h"
 #include "ui/Characters.h"
 #include "ui/DisplayName.h"
 #include "ui/Translate.h"
+#include "ui/ValidText.h"
 #include "ui/VisibleText.h"
 
 namespace pi {
@@ -72,23 +71,6 @@ std::string QuotedText(std::string_view text) {
         return std::string(text);
     }
     return std::string(start) + "\u2026";
-}
-
-bool TakesWholeNumber(const Box& box) {
-    const auto* field = std::get_if<TextField>(&box);
-    return field != nullptr && (*field == TextField::RinNull || *field == TextField::RinPos ||
-                                *field == TextField::RinNeg);
-}
-
-std::string ValidText(const Box& box, const NumberFormat& format) {
-    if (TakesWholeNumber(box)) {
-        return Arg(PI_TR("FailureReport", "a whole number from %1 to %2"),
-                   {WholeToText(std::numeric_limits<Whole>::min(), format),
-                    WholeToText(std::numeric_limits<Whole>::max(), format)});
-    }
-    //: %1 is 0.9 written in the user's number format, "0,9" in Italy.
-    return Arg(PI_TR("FailureReport", "a number such as %1"),
-               {"0" + format.decimalSeparator + "9"});
 }
 
 std::string FailureReport(const CommandFailure& failure, const NumberFormat& format) {

@@ -13,22 +13,18 @@ namespace pi {
 // is cut there and ends in an ellipsis.
 inline constexpr std::size_t kQuotedTextLength = 40;
 
-// What the user reads when a command stops: the box by the name the window
-// shows, the offending text, what is wrong with it, and what the box takes
-// instead, translated (English without a translator). Numbers in it are
-// written in the user's format. UTF-8.
+// What the user reads when a command stops, translated (English without a
+// translator): the box by the name the window shows, then, for a text that
+// did not convert, that text quoted (QuotedText, made visible), what is wrong
+// with it and what the box takes instead (ValidText); for a result beyond
+// the range of a real, which numbers avoid it. An obstacle's or a terminal
+// cell's marker read as a value adds how to go on, and a failure at Teta
+// that the sweep is done. Numbers in it are written in the user's format.
+// UTF-8.
 std::string FailureReport(const CommandFailure& failure, const NumberFormat& format);
 
 // The text cut to kQuotedTextLength characters, with "…" appended when
 // something was cut.
 std::string QuotedText(std::string_view text);
-
-// Whether the commands read the box as a whole number: the three rewards.
-bool TakesWholeNumber(const Box& box);
-
-// What a valid text of the box looks like, as the tail of a sentence: "a
-// number such as 0,9" with the format's decimal separator, or for a reward "a
-// whole number from -32768 to 32767" with its minus sign.
-std::string ValidText(const Box& box, const NumberFormat& format);
 
 }  // namespace pi

@@ -6,8 +6,8 @@
 #include "engine/Markers.h"
 #include "engine/Move.h"
 #include "ui/Characters.h"
-#include "ui/FailureReport.h"
 #include "ui/Translate.h"
+#include "ui/ValidText.h"
 #include "ui/VisibleText.h"
 
 namespace pi {

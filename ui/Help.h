@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/BoardFields.h"
-#include "engine/CommandFailure.h"
+#include "engine/Box.h"
 #include "engine/NumberFormat.h"
 
 namespace pi {

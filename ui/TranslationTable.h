@@ -17,7 +17,7 @@ struct TranslationEntry {
 };
 
 // Translates by a table, as the build writes it from a .ts file
-// (pi_add_translation_table in ui/CMakeLists.txt): for a front-end without
+// (pi_add_italian_table in ui/CMakeLists.txt): for a front-end without
 // Qt's translator.
 class TableTranslator final : public Translator {
   public:

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "engine/Board.h"
-#include "engine/CommandFailure.h"
+#include "engine/BoardFields.h"
+#include "engine/Box.h"
 
 namespace pi::layout {
 
@@ -30,8 +29,9 @@ struct Rect {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// A length of the layout in pixels. Every one is a whole number of pixels;
-// window/LayoutPixels.h converts a rectangle for Qt.
+// A length of the layout in pixels, where both front-ends place their
+// controls. Every one is a whole number of pixels; window/LayoutPixels.h
+// converts a rectangle for Qt.
 constexpr int ToPixels(int twips) {
     return twips / kTwipsPerPixel;
 }
@@ -148,9 +148,6 @@ static_assert(LayoutIsInWholePixels(), "a position or size of the layout is not 
 
 // A control that takes the focus: a text box or a button.
 using Control = std::variant<Box, Button>;
-
-inline constexpr std::size_t kFocusableCount =
-    kTextFieldCount + kCellFieldCount * kCellCount + kButtonCount;
 
 // The order in which Tab moves the focus: the first Griglia and Policy cells,
 // the three arrays from their second cell on, Gamma and Teta, the buttons,

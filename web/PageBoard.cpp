@@ -13,8 +13,9 @@ namespace {
 
 using emscripten::val;
 
+// A length of the layout as a CSS length.
 std::string Pixels(int twips) {
-    return std::to_string(twips / layout::kTwipsPerPixel) + "px";
+    return std::to_string(layout::ToPixels(twips)) + "px";
 }
 
 // An absolutely placed element of the window at the layout's rectangle.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Board.h"
-#include "engine/CommandFailure.h"
+#include "engine/Box.h"
 
 namespace pi {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Box.h"
 #include "engine/NumberFormat.h"
 #include "web/PageBoard.h"
 
@@ -10,9 +11,9 @@ namespace pi {
 // readers, as the desktop's window does.
 void GiveHelp(const PageBoard& board, const NumberFormat& format);
 
-// The tooltip of the box with that control name, renewed as the pointer
-// comes onto it: when its text is wider than the box, the whole text first
-// (as the desktop shows it), then the help; else the help alone.
+// The tooltip of the box, renewed as the pointer comes onto it: when its
+// text is wider than the box, the whole text first (as the desktop shows
+// it), then the help; else the help alone.
 void RenewToolTip(const PageBoard& board, const NumberFormat& format, const Box& box);
 
 }  // namespace pi

@@ -22,11 +22,11 @@ bool TextOverflows(const QLineEdit& box);
 // alone.
 QString WholeTextToolTip(const QLineEdit& box);
 
-// Gives every text box and button of the window its help as its tooltip and
-// its accessible description, and the boxes their names, and renews them
-// when the translation changes. When the tooltip of a box is asked for and
-// its text overflows, the tooltip shows the whole text first; nothing is
-// computed before it is asked for.
+// Gives every text box and button of the window its help as its tooltip and its
+// accessible description, and renews the help and the boxes' names (the window
+// gives them when it creates the boxes) when the translation changes. When the
+// tooltip of a box is asked for and its text overflows, the tooltip shows the
+// whole text first; nothing is computed before it is asked for.
 void InstallHelp(Form1& form, const NumberFormat& format);
 
 }  // namespace pi

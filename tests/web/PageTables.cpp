@@ -83,9 +83,8 @@ std::string Bool(bool value) {
 // --- The window --------------------------------------------------------------
 
 std::string Pixels(const layout::Rect& rect) {
-    constexpr int k = layout::kTwipsPerPixel;
-    return List({Number(rect.left / k), Number(rect.top / k), Number(rect.width / k),
-                 Number(rect.height / k)});
+    return List({Number(layout::ToPixels(rect.left)), Number(layout::ToPixels(rect.top)),
+                 Number(layout::ToPixels(rect.width)), Number(layout::ToPixels(rect.height))});
 }
 
 std::string Texts(const Board& board) {
@@ -412,8 +411,8 @@ int main(int argc, char** argv) {
     }
     const std::string json = Object({
         {"title", Quoted(kApplicationTitle)},
-        {"client", List({Number(layout::kClientWidth / layout::kTwipsPerPixel),
-                         Number(layout::kClientHeight / layout::kTwipsPerPixel)})},
+        {"client", List({Number(layout::ToPixels(layout::kClientWidth)),
+                         Number(layout::ToPixels(layout::kClientHeight))})},
         {"fontPixelSize", Number(layout::kFontPixelSize)},
         {"controls", Controls()},
         {"startEnabled", StartEnabled()},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/BoardFields.h"
+#include "engine/Box.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
 #include "tests/support/RecordingNotifier.h"

@@ -12,15 +12,6 @@
 <context>
     <name>FailureReport</name>
     <message>
-        <source>a whole number from %1 to %2</source>
-        <translation>un numero intero da %1 a %2</translation>
-    </message>
-    <message>
-        <source>a number such as %1</source>
-        <extracomment>%1 is 0.9 written in the user&apos;s number format, &quot;0,9&quot; in Italy.</extracomment>
-        <translation>un numero come %1</translation>
-    </message>
-    <message>
         <source>The box “%1” is empty: write %2 in it.</source>
         <extracomment>%1 is a box, %2 what it takes, such as &quot;a number such as 0.9&quot;.</extracomment>
         <translation>La casella «%1» è vuota: serve %2.</translation>
@@ -160,6 +151,18 @@ Abilitato dopo ogni passata, fino al miglioramento successivo.</translation>
         <source>(%1 characters in all)</source>
         <extracomment>Ends the start of a text too long to show whole; %1 is its length.</extracomment>
         <translation>(%1 caratteri in tutto)</translation>
+    </message>
+</context>
+<context>
+    <name>ValidText</name>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>a number such as %1</source>
+        <extracomment>%1 is 0.9 written in the user&apos;s number format, &quot;0,9&quot; in Italy.</extracomment>
+        <translation>un numero come %1</translation>
     </message>
 </context>
 </TS>
