@@ -16,9 +16,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 include(${CMAKE_CURRENT_LIST_DIR}/StageHeaderLibraries.cmake)
 
-# Debian installs wine64 outside the PATH. No debug output, and no offer to
-# install Mono or Gecko.
+# Debian installs Wine's programs outside the PATH. No debug output, and no
+# offer to install Mono or Gecko.
 find_program(PI_WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
+find_program(PI_WINESERVER wineserver PATHS /usr/lib/wine REQUIRED)
+set(pi_wine_prefix ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=" WINEPREFIX=${CMAKE_BINARY_DIR}/wine
-    ${PI_WINE64})
+    env WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=" WINEPREFIX=${pi_wine_prefix} ${PI_WINE64})
+# The tests make the prefix (or bring it up to date) before the first of
+# them, and wait after the last for its server to end (tests/CMakeLists.txt).
+set(PI_EMULATOR_SETUP ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
+set(PI_EMULATOR_CLEANUP env WINEPREFIX=${pi_wine_prefix} ${PI_WINESERVER} -w)

@@ -16,11 +16,13 @@
 #include <QToolTip>
 #include <memory>
 
+#include "engine/CommandFailure.h"
 #include "engine/NumberFormat.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/Form1.h"
 #include "window/Help.h"
+#include "window/ToQString.h"
 #include "window/Translation.h"
 
 using pi::Button;
@@ -123,7 +125,17 @@ class HelpTest : public QObject {
         QFETCH(QLocale, locale);
         pi::InstallTranslation(locale);
         pi::testing::RecordingNotifier notifier;
-        const pi::Form1 form(pi::CommaFormat(), notifier);
+        const pi::NumberFormat minusSign = {",", "\u2212"};
+        const pi::Form1 form(minusSign, notifier);
+
+        // Each its own, in the window's number format.
+        for (const pi::Box& box : pi::AllBoxes()) {
+            QCOMPARE(form.TextBoxOf(box)->toolTip(), pi::ToQString(pi::HelpText(box, minusSign)));
+        }
+        for (const pi::ButtonFacts& facts : pi::kButtons) {
+            QCOMPARE(form.ButtonOf(facts.button)->toolTip(),
+                     pi::ToQString(pi::HelpText(facts.button)));
+        }
 
         const QList<QWidget*> controls = HelpedControls(form);
         QCOMPARE(controls.size(), static_cast<qsizetype>(pi::kTextBoxCount + pi::kButtonCount));
@@ -134,69 +146,6 @@ class HelpTest : public QObject {
             QVERIFY2(help.count(QLatin1Char('\n')) <= 1, name);
             QVERIFY2(!Qt::mightBeRichText(help), name);
             QCOMPARE(control->accessibleDescription(), help);
-        }
-    }
-
-    // Each help says what its control is and takes, in the user's language,
-    // with the window's own captions and, for a reward, the range in the
-    // user's minus sign.
-    void eachHelpSaysWhatItsControlTakesOrDoes_data() {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QStringList>("says");
-        const auto row = [](const char* name, const QLocale& locale, const char* control,
-                            const QStringList& says) {
-            QTest::newRow(name) << locale << QString::fromLatin1(control) << says;
-        };
-        row("Griglia, English", kEnglish, "Griglia_37",
-            {"“O” an obstacle", "“T” a terminal cell", "case-sensitive", "“Inizializza Sistema”"});
-        row("Griglia, Italian", kItalian, "Griglia_37",
-            {"«O» un ostacolo", "«T» una cella terminale", "maiuscole e minuscole",
-             "«Inizializza Sistema»"});
-        row("V(s), English", kEnglish, "Vs_0", {"value V(s)", "next command reads"});
-        row("V(s), Italian", kItalian, "Vs_99", {"valore V(s)", "comando successivo"});
-        row("Policy, English", kEnglish, "Policy_5",
-            {"U up, R right, D down, L left", "equal probability", "“TERMINALE”", "takes no move"});
-        row("Policy, Italian", kItalian, "Policy_5",
-            {"U su, R destra, D giù, L sinistra", "uguale probabilità", "«TERMINALE»",
-             "non fa alcuna mossa"});
-        row("Init, English", kEnglish, "Init", {"Initial value"});
-        row("Gamma, English", kEnglish, "Gamma", {"Discount factor"});
-        row("Gamma, Italian", kItalian, "Gamma", {"Fattore di sconto"});
-        row("Teta, English", kEnglish, "Teta", {"Threshold", "stops when Delta falls below"});
-        row("Teta, Italian", kItalian, "Teta", {"Soglia", "quando Delta scende sotto"});
-        row("Delta, English", kEnglish, "Delta", {"each sweep", "largest change", "Teta"});
-        row("RinNeg, English", kEnglish, "RinNeg",
-            {"border or into an obstacle", "stays", "whole number from −32768 to 32767",
-             "halves to even"});
-        row("RinNeg, Italian", kItalian, "RinNeg",
-            {"bordo o verso un ostacolo", "numero intero da −32768 a 32767",
-             "metà al numero pari"});
-        row("RinNull, English", kEnglish, "RinNull", {"into a free cell", "−32768"});
-        row("RinPos, English", kEnglish, "RinPos", {"into a terminal cell", "−32768"});
-        row("RinPos, Italian", kItalian, "RinPos", {"verso una cella terminale", "−32768"});
-        row("Inizializza, English", kEnglish, "Inizializza",
-            {"“URDL”", "“OSTACOLO”", "Enabled when the window opens"});
-        row("Evaluation, English", kEnglish, "Evaluation",
-            {"One sweep", "Enabled after “Inizializza Sistema”", "until Delta falls below Teta"});
-        row("Evaluation, Italian", kItalian, "Evaluation",
-            {"Una passata", "Abilitato dopo «Inizializza Sistema»"});
-        row("Improvement, English", kEnglish, "Improvement",
-            {"best moves", "Enabled after each sweep"});
-        row("Improvement, Italian", kItalian, "Improvement",
-            {"mosse migliori", "Abilitato dopo ogni passata"});
-    }
-    void eachHelpSaysWhatItsControlTakesOrDoes() {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, control);
-        QFETCH(QStringList, says);
-        pi::InstallTranslation(locale);
-        pi::testing::RecordingNotifier notifier;
-        const pi::Form1 form({",", "\u2212"}, notifier);
-
-        const QString help = Control(form, control)->toolTip();
-        for (const QString& part : says) {
-            QVERIFY2(help.contains(part), qPrintable(help + QStringLiteral(" lacks ") + part));
         }
     }
 
