@@ -16,6 +16,7 @@
 #include "engine/NumberFormat.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/FailureReport.h"
+#include "ui/Language.h"
 #include "ui/TranslationTable.h"
 #include "web/PageBoard.h"
 #include "web/PageHelp.h"
@@ -44,9 +45,7 @@ std::unique_ptr<Page>& ThePage() {
 // locale's first language; English for every other.
 void ChooseLanguage(std::string_view language) {
     static const TableTranslator italian(kItalianTable);
-    const bool speaksItalian =
-        language.substr(0, 2) == "it" && (language.size() == 2 || language[2] == '-');
-    SetTranslator(speaksItalian ? &italian : nullptr);
+    SetTranslator(IsItalian(language) ? &italian : nullptr);
 }
 
 // Builds the window inside `form`; messages open `dialog`. Numbers are read
