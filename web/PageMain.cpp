@@ -99,21 +99,10 @@ void Click(const std::string& name) {
             return;
         }
         try {
-            switch (facts.button) {
-                case Button::Inizializza:
-                    RunInitialiseCommand(page.board, page.format);
-                    FocusNextStep();
-                    break;
-                case Button::Evaluation:
-                    RunEvaluationCommand(page.board, page.format, page.notifier, FocusNextStep);
-                    break;
-                case Button::Improvement:
-                    RunImprovementCommand(page.board, page.format, page.notifier, FocusNextStep);
-                    break;
-            }
+            RunButtonCommand(facts.button, page.board, page.format, page.notifier, FocusNextStep);
         } catch (const CommandFailure& failure) {
             // Once the report is closed, the user corrects the text where it is.
-            page.notifier.ShowWarningThen(
+            page.notifier.ShowWarning(
                 FailureReport(failure, page.format),
                 [&page, box = failure.box()] { page.board.FocusAndSelect(box); });
         }

@@ -148,22 +148,13 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::ConnectButtons() {
-    connect(ButtonOf(Button::Inizializza), &QPushButton::clicked, this, [this] {
-        RunCommand([this](const Continuation& done) {
-            RunInitialiseCommand(*this, format_);
-            done();
+    for (const ButtonFacts& facts : kButtons) {
+        connect(ButtonOf(facts.button), &QPushButton::clicked, this, [this, button = facts.button] {
+            RunCommand([this, button](Continuation done) {
+                RunButtonCommand(button, *this, format_, *notifier_, std::move(done));
+            });
         });
-    });
-    connect(ButtonOf(Button::Evaluation), &QPushButton::clicked, this, [this] {
-        RunCommand([this](Continuation done) {
-            RunEvaluationCommand(*this, format_, *notifier_, std::move(done));
-        });
-    });
-    connect(ButtonOf(Button::Improvement), &QPushButton::clicked, this, [this] {
-        RunCommand([this](Continuation done) {
-            RunImprovementCommand(*this, format_, *notifier_, std::move(done));
-        });
-    });
+    }
 }
 
 void Form1::RunCommand(const std::function<void(Continuation)>& command) {
@@ -184,7 +175,7 @@ void Form1::FocusNextStep() {
 void Form1::ReportFailure(const CommandFailure& failure) {
     // Once the report is closed, the user corrects the text where it is. The
     // window is activated again in case the desktop leaves that undone.
-    notifier_->ShowWarningThen(FailureReport(failure, format_), [this, box = failure.box()] {
+    notifier_->ShowWarning(FailureReport(failure, format_), [this, box = failure.box()] {
         QLineEdit* target = TextBoxOf(box);
         activateWindow();
         target->setFocus(Qt::OtherFocusReason);
