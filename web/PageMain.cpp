@@ -11,11 +11,10 @@
 #include <string_view>
 #include <utility>
 
-#include "commandflow/CommandFlow.h"
 #include "engine/CommandFailure.h"
 #include "engine/NumberFormat.h"
 #include "ui/ApplicationTitle.h"
-#include "ui/FailureReport.h"
+#include "ui/Click.h"
 #include "ui/Language.h"
 #include "ui/TranslationTable.h"
 #include "web/PageBoard.h"
@@ -29,11 +28,15 @@ using emscripten::val;
 
 struct Page {
     Page(val form, val dialog, NumberFormat numberFormat)
-        : format(std::move(numberFormat)), board(std::move(form)), notifier(std::move(dialog)) {}
+        : format(std::move(numberFormat)),
+          board(std::move(form)),
+          notifier(std::move(dialog)),
+          clicks(board, format, notifier, board) {}
 
     NumberFormat format;
     PageBoard board;
     PageNotifier notifier;
+    ClickHandler clicks;
 };
 
 std::unique_ptr<Page>& ThePage() {
@@ -80,33 +83,13 @@ void PointerOnBox(const std::string& name) {
     }
 }
 
-void FocusNextStep() {
-    Page& page = *ThePage();
-    if (const std::optional<Button> next = NextStep(page.board)) {
-        page.board.Focus(*next);
-    }
-}
-
-// A click on the button with that control name. A disabled button takes no
-// click, and none is taken while a box is open.
+// A click on the button with that control name.
 void Click(const std::string& name) {
-    Page& page = *ThePage();
     for (const ButtonFacts& facts : kButtons) {
-        if (facts.name != name) {
-            continue;
-        }
-        if (!page.board.IsEnabled(facts.button) || page.notifier.IsOpen()) {
+        if (facts.name == name) {
+            ThePage()->clicks.Click(facts.button);
             return;
         }
-        try {
-            RunButtonCommand(facts.button, page.board, page.format, page.notifier, FocusNextStep);
-        } catch (const CommandFailure& failure) {
-            // Once the report is closed, the user corrects the text where it is.
-            page.notifier.ShowWarning(
-                FailureReport(failure, page.format),
-                [&page, box = failure.box()] { page.board.FocusAndSelect(box); });
-        }
-        return;
     }
 }
 

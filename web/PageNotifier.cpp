@@ -47,8 +47,4 @@ void PageNotifier::Closed() {
     }
 }
 
-bool PageNotifier::IsOpen() const {
-    return dialog_["open"].as<bool>();
-}
-
 }  // namespace pi

@@ -24,8 +24,6 @@ class PageNotifier final : public Notifier {
     // The page closed the dialog: runs what was to run after it.
     void Closed();
 
-    bool IsOpen() const;
-
   private:
     void Show(bool warning, std::string_view text, Continuation then);
 
