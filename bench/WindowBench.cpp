@@ -32,8 +32,8 @@ using bench::kFormat;
 // Messages are answered at once, so that no box waits for a person.
 class SilentNotifier final : public Notifier {
   public:
-    void ShowMessage(std::string_view) override {}
-    void ShowWarning(std::string_view) override {}
+    void ShowMessage(std::string_view, Continuation then) override { then(); }
+    void ShowWarning(std::string_view, Continuation then) override { then(); }
 };
 
 // The benchmark world, with a threshold no sweep meets.

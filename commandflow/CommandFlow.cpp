@@ -16,8 +16,6 @@ void Finish(const Continuation& done) {
     }
 }
 
-}  // namespace
-
 void RunInitialiseCommand(Board& board, const NumberFormat& format) {
     InitialiseBoard(board, format);
     board.SetEnabled(Button::Evaluation, true);
@@ -32,7 +30,7 @@ void RunEvaluationCommand(Board& board, const NumberFormat& format, Notifier& no
     };
     if (EvaluatePolicy(board, format)) {
         board.SetEnabled(Button::Evaluation, false);
-        notifier.ShowMessageThen(kDeltaBelowTetaMessage, std::move(close));
+        notifier.ShowMessage(kDeltaBelowTetaMessage, std::move(close));
         return;
     }
     close();
@@ -43,7 +41,7 @@ void RunImprovementCommand(Board& board, const NumberFormat& format, Notifier& n
     if (ImprovePolicy(board, format)) {
         board.SetEnabled(Button::Evaluation, false);
         board.SetEnabled(Button::Improvement, false);
-        notifier.ShowMessageThen(kPolicyStableMessage, [&board, done = std::move(done)] {
+        notifier.ShowMessage(kPolicyStableMessage, [&board, done = std::move(done)] {
             board.SetEnabled(Button::Inizializza, true);
             Finish(done);
         });
@@ -52,6 +50,24 @@ void RunImprovementCommand(Board& board, const NumberFormat& format, Notifier& n
     board.SetEnabled(Button::Evaluation, true);
     board.SetEnabled(Button::Improvement, false);
     Finish(done);
+}
+
+}  // namespace
+
+void RunButtonCommand(Button button, Board& board, const NumberFormat& format, Notifier& notifier,
+                      Continuation done) {
+    switch (button) {
+        case Button::Inizializza:
+            RunInitialiseCommand(board, format);
+            Finish(done);
+            return;
+        case Button::Evaluation:
+            RunEvaluationCommand(board, format, notifier, std::move(done));
+            return;
+        case Button::Improvement:
+            RunImprovementCommand(board, format, notifier, std::move(done));
+            return;
+    }
 }
 
 std::optional<Button> NextStep(const Board& board) {

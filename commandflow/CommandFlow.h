@@ -14,28 +14,23 @@ inline constexpr std::string_view kDeltaBelowTetaMessage =
     "Delta minore di Teta! Passa a Policy Improvement";
 inline constexpr std::string_view kPolicyStableMessage = "Policy Stabile! Fine del Task";
 
-// The three commands: the engine's body, then the closing step that sets the
-// buttons' flags and may show a message. The steps run in the order written;
-// a message is shown between them, so while its box is open the flags are
-// those set before it, and the steps after it run once the box is closed.
-// Then `done` runs, if given: at once where boxes block, later on the page.
-// A CommandFailure from the body propagates, and then no flag changes, no
-// message is shown and `done` does not run.
-
+// The command of `button`, as a click on it runs it: the engine's body, then
+// the closing step that sets the buttons' flags and may show a message. The
+// steps run in the order written; a message is shown between them, so while
+// its box is open the flags are those set before it, and the steps after it
+// run once the box is closed. Then `done` runs, if given: at once where boxes
+// block, later on the page. A CommandFailure from the body propagates, and
+// then no flag changes, no message is shown and `done` does not run.
+//
 // "Inizializza Sistema": initialise, enable Evaluation, disable Inizializza.
-// It shows no message, so it is done when it returns.
-void RunInitialiseCommand(Board& board, const NumberFormat& format);
-
+// It shows no message, so `done` runs as soon as it returns.
 // "Policy Evaluation": one sweep; when Delta fell below Teta, disable
 // Evaluation and say so; then enable Improvement.
-void RunEvaluationCommand(Board& board, const NumberFormat& format, Notifier& notifier,
-                          Continuation done = {});
-
 // "Policy Improvement": when no policy changed, disable Evaluation and
 // Improvement, say so, then enable Inizializza; otherwise enable Evaluation
 // and disable Improvement.
-void RunImprovementCommand(Board& board, const NumberFormat& format, Notifier& notifier,
-                           Continuation done = {});
+void RunButtonCommand(Button button, Board& board, const NumberFormat& format, Notifier& notifier,
+                      Continuation done = {});
 
 // The button of the next step, which takes the focus once a command is done:
 // another sweep while Evaluation is enabled, then the improvement, then a new

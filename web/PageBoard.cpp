@@ -162,11 +162,11 @@ val& PageBoard::ElementOf(Button button) const {
     return buttons_[IndexOf(button)];
 }
 
-void PageBoard::Focus(Button button) const {
+void PageBoard::Focus(Button button) {
     ElementOf(button).call<void>("focus");
 }
 
-void PageBoard::FocusAndSelect(const Box& box) const {
+void PageBoard::FocusAndSelect(const Box& box) {
     val& input = ElementOf(box);
     input.call<void>("focus");
     input.call<void>("select");

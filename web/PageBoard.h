@@ -8,6 +8,7 @@
 
 #include "engine/Board.h"
 #include "engine/Box.h"
+#include "ui/Click.h"
 
 namespace pi {
 
@@ -18,7 +19,8 @@ namespace pi {
 // name ("Griglia(0)", "Vs(99)", "Gamma", "Inizializza", "Frame1", "Label2"),
 // at the layout's place and size, with its caption or start text, in the
 // window's Tab order. Texts are set as values and text, never as markup.
-class PageBoard final : public Board {
+// A click moves the focus among them.
+class PageBoard final : public Board, public FocusMover {
   public:
     explicit PageBoard(emscripten::val form);
 
@@ -35,9 +37,8 @@ class PageBoard final : public Board {
     emscripten::val& ElementOf(const Box& box) const;
     emscripten::val& ElementOf(Button button) const;
 
-    // Puts the focus on the button; on the box, with its text selected.
-    void Focus(Button button) const;
-    void FocusAndSelect(const Box& box) const;
+    void Focus(Button button) override;
+    void FocusAndSelect(const Box& box) override;
 
   private:
     void CreateControls(emscripten::val& form);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/ControlHelp.h"
 #include "ui/DisplayName.h"
 #include "ui/Help.h"
 
@@ -16,28 +17,28 @@ void Give(val& control, const std::string& help) {
     control.call<void>("setAttribute", std::string("aria-description"), help);
 }
 
-void GiveBox(const PageBoard& board, const Box& box, const std::string& help) {
-    val& input = board.ElementOf(box);
-    Give(input, help);
-    input.call<void>("setAttribute", std::string("aria-label"), DisplayName(box));
-}
+class PageHelpTarget final : public HelpTarget {
+  public:
+    explicit PageHelpTarget(const PageBoard& board) : board_(board) {}
+
+    void SetHelp(const Box& box, const std::string& help) override {
+        val& input = board_.ElementOf(box);
+        Give(input, help);
+        input.call<void>("setAttribute", std::string("aria-label"), DisplayName(box));
+    }
+    void SetHelp(Button button, const std::string& help) override {
+        Give(board_.ElementOf(button), help);
+    }
+
+  private:
+    const PageBoard& board_;
+};
 
 }  // namespace
 
 void GiveHelp(const PageBoard& board, const NumberFormat& format) {
-    for (const TextFieldFacts& facts : kTextFields) {
-        GiveBox(board, facts.field, HelpText(facts.field, format));
-    }
-    for (const CellFieldFacts& facts : kCellFields) {
-        // Every cell of an array has the same help.
-        const std::string help = HelpText(CellBox{facts.field, 0}, format);
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            GiveBox(board, CellBox{facts.field, cell}, help);
-        }
-    }
-    for (const ButtonFacts& facts : kButtons) {
-        Give(board.ElementOf(facts.button), HelpText(facts.button));
-    }
+    PageHelpTarget target(board);
+    GiveEveryControlHelp(target, format);
 }
 
 void RenewToolTip(const PageBoard& board, const NumberFormat& format, const Box& box) {

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <utility>
 
-#include "commandflow/CommandFlow.h"
 #include "engine/CommandFailure.h"
 #include "engine/NumberFormat.h"
 #include "ui/ApplicationTitle.h"
-#include "ui/FailureReport.h"
+#include "ui/Click.h"
+#include "ui/Language.h"
 #include "ui/TranslationTable.h"
 #include "web/PageBoard.h"
 #include "web/PageHelp.h"
@@ -28,11 +28,15 @@ using emscripten::val;
 
 struct Page {
     Page(val form, val dialog, NumberFormat numberFormat)
-        : format(std::move(numberFormat)), board(std::move(form)), notifier(std::move(dialog)) {}
+        : format(std::move(numberFormat)),
+          board(std::move(form)),
+          notifier(std::move(dialog)),
+          clicks(board, format, notifier, board) {}
 
     NumberFormat format;
     PageBoard board;
     PageNotifier notifier;
+    ClickHandler clicks;
 };
 
 std::unique_ptr<Page>& ThePage() {
@@ -44,9 +48,7 @@ std::unique_ptr<Page>& ThePage() {
 // locale's first language; English for every other.
 void ChooseLanguage(std::string_view language) {
     static const TableTranslator italian(kItalianTable);
-    const bool speaksItalian =
-        language.substr(0, 2) == "it" && (language.size() == 2 || language[2] == '-');
-    SetTranslator(speaksItalian ? &italian : nullptr);
+    SetTranslator(IsItalian(language) ? &italian : nullptr);
 }
 
 // Builds the window inside `form`; messages open `dialog`. Numbers are read
@@ -81,44 +83,13 @@ void PointerOnBox(const std::string& name) {
     }
 }
 
-void FocusNextStep() {
-    Page& page = *ThePage();
-    if (const std::optional<Button> next = NextStep(page.board)) {
-        page.board.Focus(*next);
-    }
-}
-
-// A click on the button with that control name. A disabled button takes no
-// click, and none is taken while a box is open.
+// A click on the button with that control name.
 void Click(const std::string& name) {
-    Page& page = *ThePage();
     for (const ButtonFacts& facts : kButtons) {
-        if (facts.name != name) {
-            continue;
-        }
-        if (!page.board.IsEnabled(facts.button) || page.notifier.IsOpen()) {
+        if (facts.name == name) {
+            ThePage()->clicks.Click(facts.button);
             return;
         }
-        try {
-            switch (facts.button) {
-                case Button::Inizializza:
-                    RunInitialiseCommand(page.board, page.format);
-                    FocusNextStep();
-                    break;
-                case Button::Evaluation:
-                    RunEvaluationCommand(page.board, page.format, page.notifier, FocusNextStep);
-                    break;
-                case Button::Improvement:
-                    RunImprovementCommand(page.board, page.format, page.notifier, FocusNextStep);
-                    break;
-            }
-        } catch (const CommandFailure& failure) {
-            // Once the report is closed, the user corrects the text where it is.
-            page.notifier.ShowWarningThen(
-                FailureReport(failure, page.format),
-                [&page, box = failure.box()] { page.board.FocusAndSelect(box); });
-        }
-        return;
     }
 }
 

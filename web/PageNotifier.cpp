@@ -21,19 +21,11 @@ PageNotifier::PageNotifier(val dialog) : dialog_(std::move(dialog)) {
     Part(dialog_, "title").set("textContent", std::string(kApplicationTitle));
 }
 
-void PageNotifier::ShowMessage(std::string_view text) {
-    Show(false, text, {});
-}
-
-void PageNotifier::ShowWarning(std::string_view text) {
-    Show(true, text, {});
-}
-
-void PageNotifier::ShowMessageThen(std::string_view text, Continuation then) {
+void PageNotifier::ShowMessage(std::string_view text, Continuation then) {
     Show(false, text, std::move(then));
 }
 
-void PageNotifier::ShowWarningThen(std::string_view text, Continuation then) {
+void PageNotifier::ShowWarning(std::string_view text, Continuation then) {
     Show(true, text, std::move(then));
 }
 
@@ -53,10 +45,6 @@ void PageNotifier::Closed() {
     if (then) {
         then();
     }
-}
-
-bool PageNotifier::IsOpen() const {
-    return dialog_["open"].as<bool>();
 }
 
 }  // namespace pi

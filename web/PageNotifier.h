@@ -18,15 +18,11 @@ class PageNotifier final : public Notifier {
     // an OK button (elements of the classes "title", "icon", "text", "ok").
     explicit PageNotifier(emscripten::val dialog);
 
-    void ShowMessage(std::string_view text) override;
-    void ShowWarning(std::string_view text) override;
-    void ShowMessageThen(std::string_view text, Continuation then) override;
-    void ShowWarningThen(std::string_view text, Continuation then) override;
+    void ShowMessage(std::string_view text, Continuation then) override;
+    void ShowWarning(std::string_view text, Continuation then) override;
 
     // The page closed the dialog: runs what was to run after it.
     void Closed();
-
-    bool IsOpen() const;
 
   private:
     void Show(bool warning, std::string_view text, Continuation then);

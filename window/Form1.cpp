@@ -6,15 +6,12 @@
 #include <QPushButton>
 #include <QString>
 #include <limits>
-#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "commandflow/CommandFlow.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/DisplayName.h"
-#include "ui/FailureReport.h"
 #include "ui/WindowLayout.h"
 #include "window/Help.h"
 #include "window/LayoutPixels.h"
@@ -67,11 +64,11 @@ Form1::Form1(NumberFormat format, Notifier& notifier, QWidget* parent)
     : Form1(std::move(format), &notifier, parent) {}
 
 Form1::Form1(NumberFormat format, Notifier* notifier, QWidget* parent)
-    : QWidget(parent), format_(std::move(format)), notifier_(notifier) {
-    if (notifier_ == nullptr) {
-        ownNotifier_ = std::make_unique<QtNotifier>(this);
-        notifier_ = ownNotifier_.get();
-    }
+    : QWidget(parent),
+      format_(std::move(format)),
+      ownNotifier_(notifier == nullptr ? std::make_unique<QtNotifier>(this) : nullptr),
+      notifier_(notifier == nullptr ? ownNotifier_.get() : notifier),
+      clicks_(*this, format_, *notifier_, *this) {
     setWindowTitle(ToQString(kApplicationTitle));
     setFont(WindowFont());
     setFixedSize(layout::ToPixels(layout::kClientWidth), layout::ToPixels(layout::kClientHeight));
@@ -148,48 +145,10 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::ConnectButtons() {
-    connect(ButtonOf(Button::Inizializza), &QPushButton::clicked, this, [this] {
-        RunCommand([this](const Continuation& done) {
-            RunInitialiseCommand(*this, format_);
-            done();
-        });
-    });
-    connect(ButtonOf(Button::Evaluation), &QPushButton::clicked, this, [this] {
-        RunCommand([this](Continuation done) {
-            RunEvaluationCommand(*this, format_, *notifier_, std::move(done));
-        });
-    });
-    connect(ButtonOf(Button::Improvement), &QPushButton::clicked, this, [this] {
-        RunCommand([this](Continuation done) {
-            RunImprovementCommand(*this, format_, *notifier_, std::move(done));
-        });
-    });
-}
-
-void Form1::RunCommand(const std::function<void(Continuation)>& command) {
-    try {
-        command([this] { FocusNextStep(); });
-    } catch (const CommandFailure& failure) {
-        ReportFailure(failure);
+    for (const ButtonFacts& facts : kButtons) {
+        connect(ButtonOf(facts.button), &QPushButton::clicked, this,
+                [this, button = facts.button] { clicks_.Click(button); });
     }
-}
-
-void Form1::FocusNextStep() {
-    if (const std::optional<Button> next = NextStep(*this)) {
-        activateWindow();
-        ButtonOf(*next)->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void Form1::ReportFailure(const CommandFailure& failure) {
-    // Once the report is closed, the user corrects the text where it is. The
-    // window is activated again in case the desktop leaves that undone.
-    notifier_->ShowWarningThen(FailureReport(failure, format_), [this, box = failure.box()] {
-        QLineEdit* target = TextBoxOf(box);
-        activateWindow();
-        target->setFocus(Qt::OtherFocusReason);
-        target->selectAll();
-    });
 }
 
 std::string Form1::GetText(TextField field) const {
@@ -221,6 +180,18 @@ void Form1::SetEnabled(Button button, bool enabled) {
         target->clearFocus();
     }
     target->setEnabled(enabled);
+}
+
+void Form1::Focus(Button button) {
+    activateWindow();
+    ButtonOf(button)->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::FocusAndSelect(const Box& box) {
+    QLineEdit* target = TextBoxOf(box);
+    activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
+    target->selectAll();
 }
 
 QLineEdit* Form1::TextBoxOf(const Box& box) const {

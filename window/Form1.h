@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "engine/Board.h"
 #include "engine/CommandFailure.h"
 #include "engine/NumberFormat.h"
+#include "ui/Click.h"
 
 class QLineEdit;
 class QPushButton;
@@ -19,15 +19,13 @@ namespace pi {
 
 // The program's window. It is the Board: a text box's text is the board's
 // text and a button's enabled state is the flag, with no copy kept. A click on
-// a button runs its command and puts the focus on the button of the next
-// step; a command that stops is reported, and the focus goes to the box that
-// caused it.
+// a button does what ClickHandler says, with the window's focus.
 //
 // Every control is a direct child named as on the layout: "Griglia_0" ..
 // "Griglia_99", "Vs_0", "Policy_0", "Init", "Gamma", "Teta", "Delta",
 // "RinNull", "RinPos", "RinNeg", "Inizializza", "Evaluation", "Improvement",
 // "Frame1" .. "Frame3", "Label2" .. "Label8".
-class Form1 final : public QWidget, public Board {
+class Form1 final : public QWidget, public Board, public FocusMover {
     Q_OBJECT
 
   public:
@@ -46,6 +44,11 @@ class Form1 final : public QWidget, public Board {
     bool IsEnabled(Button button) const override;
     void SetEnabled(Button button, bool enabled) override;
 
+    // The window is activated first, in case the desktop left that undone
+    // when a message box closed.
+    void Focus(Button button) override;
+    void FocusAndSelect(const Box& box) override;
+
     QLineEdit* TextBoxOf(const Box& box) const;
     QPushButton* ButtonOf(Button button) const;
 
@@ -55,15 +58,11 @@ class Form1 final : public QWidget, public Board {
     void CreateControls();
     void SetTabOrder();
     void ConnectButtons();
-    // Runs a command that calls its continuation once it is done; a failure
-    // is reported instead.
-    void RunCommand(const std::function<void(Continuation)>& command);
-    void FocusNextStep();
-    void ReportFailure(const CommandFailure& failure);
 
     NumberFormat format_;
     std::unique_ptr<Notifier> ownNotifier_;
     Notifier* notifier_;
+    ClickHandler clicks_;
 
     std::array<QLineEdit*, kTextFieldCount> textBoxes_{};
     std::array<std::array<QLineEdit*, kCellCount>, kCellFieldCount> cellBoxes_{};

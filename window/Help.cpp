@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "ui/ControlHelp.h"
 #include "ui/DisplayName.h"
 #include "window/Form1.h"
 #include "window/TextRoom.h"
@@ -30,49 +31,31 @@ QString EscapedLines(const QString& plain) {
 
 // Answers a box's request for its tooltip, and renews the help when the
 // translation changes. Installed on every box and on the window.
-class HelpFilter final : public QObject {
+class HelpFilter final : public QObject, public HelpTarget {
   public:
     HelpFilter(Form1& form, NumberFormat format) : QObject(&form), form_(form), format_(format) {}
 
-    void GiveHelp() const {
-        for (const TextFieldFacts& facts : kTextFields) {
-            Give(form_.TextBoxOf(facts.field), ToQString(HelpText(facts.field, format_)));
-        }
-        for (const CellFieldFacts& facts : kCellFields) {
-            // Every cell of an array has the same help.
-            const QString help = ToQString(HelpText(CellBox{facts.field, 0}, format_));
-            for (int cell = 0; cell < kCellCount; ++cell) {
-                Give(form_.TextBoxOf(CellBox{facts.field, cell}), help);
-            }
-        }
-        for (const ButtonFacts& facts : kButtons) {
-            Give(form_.ButtonOf(facts.button), ToQString(HelpText(facts.button)));
-        }
+    void GiveHelp() { GiveEveryControlHelp(*this, format_); }
+
+    void SetHelp(const Box& box, const std::string& help) override {
+        Give(form_.TextBoxOf(box), ToQString(help));
+    }
+    void SetHelp(Button button, const std::string& help) override {
+        Give(form_.ButtonOf(button), ToQString(help));
     }
 
     // The window names its boxes when it creates them; a new translation
     // renames them.
     void RenameBoxes() const {
-        for (const TextFieldFacts& facts : kTextFields) {
-            form_.TextBoxOf(facts.field)->setAccessibleName(ToQString(DisplayName(facts.field)));
-        }
-        for (const CellFieldFacts& facts : kCellFields) {
-            for (int cell = 0; cell < kCellCount; ++cell) {
-                const CellBox box{facts.field, cell};
-                form_.TextBoxOf(box)->setAccessibleName(ToQString(DisplayName(box)));
-            }
+        for (const Box& box : AllBoxes()) {
+            form_.TextBoxOf(box)->setAccessibleName(ToQString(DisplayName(box)));
         }
     }
 
     void Watch() {
         form_.installEventFilter(this);
-        for (const TextFieldFacts& facts : kTextFields) {
-            form_.TextBoxOf(facts.field)->installEventFilter(this);
-        }
-        for (const CellFieldFacts& facts : kCellFields) {
-            for (int cell = 0; cell < kCellCount; ++cell) {
-                form_.TextBoxOf(CellBox{facts.field, cell})->installEventFilter(this);
-            }
+        for (const Box& box : AllBoxes()) {
+            form_.TextBoxOf(box)->installEventFilter(this);
         }
     }
 

@@ -9,19 +9,24 @@ namespace pi {
 
 QtNotifier::QtNotifier(QWidget* parent) : parent_(parent) {}
 
-void QtNotifier::ShowMessage(std::string_view text) {
-    Show(QMessageBox::NoIcon, text);
+void QtNotifier::ShowMessage(std::string_view text, Continuation then) {
+    Show(QMessageBox::NoIcon, text, then);
 }
 
-void QtNotifier::ShowWarning(std::string_view text) {
-    Show(QMessageBox::Warning, text);
+void QtNotifier::ShowWarning(std::string_view text, Continuation then) {
+    Show(QMessageBox::Warning, text, then);
 }
 
-void QtNotifier::Show(QMessageBox::Icon icon, std::string_view text) {
-    QMessageBox box(icon, ToQString(kApplicationTitle), ToQString(text), QMessageBox::Ok, parent_);
-    // A report quotes what the user typed; it must not be read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+void QtNotifier::Show(QMessageBox::Icon icon, std::string_view text, const Continuation& then) {
+    {
+        QMessageBox box(icon, ToQString(kApplicationTitle), ToQString(text), QMessageBox::Ok,
+                        parent_);
+        // A report quotes what the user typed; it must not be read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    // The box is gone before what follows it runs.
+    then();
 }
 
 }  // namespace pi

@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <string>
 
+#include "ui/Language.h"
 #include "ui/Translate.h"
 
 namespace pi {
@@ -32,7 +33,7 @@ QPointer<QTranslator>& Installed() {
 
 bool SpeaksItalian(const QLocale& locale) {
     const QStringList languages = locale.uiLanguages();
-    return !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Italian;
+    return !languages.isEmpty() && IsItalian(languages.first().toStdString());
 }
 
 }  // namespace

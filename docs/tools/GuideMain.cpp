@@ -63,8 +63,14 @@ bool InBlock(int cell) {
 // Records the messages; nothing waits for a person.
 class RecordingNotifier final : public pi::Notifier {
   public:
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
+    void ShowMessage(std::string_view text, pi::Continuation then) override {
+        messages.emplace_back(text);
+        then();
+    }
+    void ShowWarning(std::string_view text, pi::Continuation then) override {
+        warnings.emplace_back(text);
+        then();
+    }
 
     std::vector<std::string> messages;
     std::vector<std::string> warnings;

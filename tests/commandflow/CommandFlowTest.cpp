@@ -4,11 +4,7 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
-#include "commandflow/Notifier.h"
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "tests/support/RecordingNotifier.h"
@@ -28,7 +24,7 @@ TEST(CommandFlowTest, EveryTransitionOfARunWithItsMessage) {
         RecordingNotifier notifier;
         notifier.Observe(board);
 
-        RunClick(transition.click, board, kComma, notifier);
+        RunButtonCommand(transition.click, board, kComma, notifier);
 
         EXPECT_EQ(FlagsOf(board), transition.to);
         if (transition.message) {
@@ -42,25 +38,6 @@ TEST(CommandFlowTest, EveryTransitionOfARunWithItsMessage) {
     }
 }
 
-// Keeps each box open until the test closes it, as the page's dialogs stay
-// open after the click has returned.
-class DeferringNotifier final : public Notifier {
-  public:
-    void ShowMessage(std::string_view text) override { texts.emplace_back(text); }
-    void ShowWarning(std::string_view text) override { texts.emplace_back(text); }
-    void ShowMessageThen(std::string_view text, Continuation then) override {
-        ShowMessage(text);
-        open.push_back(std::move(then));
-    }
-    void ShowWarningThen(std::string_view text, Continuation then) override {
-        ShowWarning(text);
-        open.push_back(std::move(then));
-    }
-
-    std::vector<std::string> texts;
-    std::vector<Continuation> open;
-};
-
 // A box that stays open after the click holds back the closing steps after
 // it and the click's continuation; closing it brings the same end state.
 TEST(CommandFlowTest, ClosingStepsAfterAMessageWaitForItsBox) {
@@ -69,19 +46,21 @@ TEST(CommandFlowTest, ClosingStepsAfterAMessageWaitForItsBox) {
         MemoryBoard board;
         transition.prepare(board);
         SetFlags(board, transition.from);
-        DeferringNotifier notifier;
+        RecordingNotifier notifier;
+        notifier.KeepBoxesOpen();
         int doneCount = 0;
 
-        RunClick(transition.click, board, kComma, notifier, [&doneCount] { ++doneCount; });
+        RunButtonCommand(transition.click, board, kComma, notifier, [&doneCount] { ++doneCount; });
 
         if (transition.message) {
-            ASSERT_EQ(notifier.open.size(), 1U);
-            EXPECT_EQ(notifier.texts, std::vector<std::string>{std::string(*transition.message)});
+            ASSERT_EQ(notifier.OpenCount(), 1U);
+            ASSERT_EQ(notifier.shown.size(), 1U);
+            EXPECT_EQ(notifier.shown[0].text, *transition.message);
             EXPECT_EQ(FlagsOf(board), transition.flagsWhileOpen);
             EXPECT_EQ(doneCount, 0);
-            notifier.open.front()();
+            notifier.Close();
         } else {
-            EXPECT_TRUE(notifier.open.empty());
+            EXPECT_EQ(notifier.OpenCount(), 0U);
         }
         EXPECT_EQ(FlagsOf(board), transition.to);
         EXPECT_EQ(doneCount, 1);
@@ -110,7 +89,7 @@ TEST(CommandFlowTest, ClosingStepsLeaveTheFlagTheyDoNotName) {
             c.prepare(board);
             board.SetEnabled(c.untouched, enabled);
             RecordingNotifier notifier;
-            RunClick(c.click, board, kComma, notifier);
+            RunButtonCommand(c.click, board, kComma, notifier);
             EXPECT_EQ(board.IsEnabled(c.untouched), enabled);
         }
     }
@@ -128,7 +107,7 @@ TEST(CommandFlowTest, AFailingBodyChangesNoFlagAndShowsNothing) {
 
         std::optional<CommandFailure> failure;
         try {
-            RunClick(failing.click, board, kComma, notifier, [&done] { done = true; });
+            RunButtonCommand(failing.click, board, kComma, notifier, [&done] { done = true; });
         } catch (const CommandFailure& thrown) {
             failure = thrown;
         }

@@ -503,8 +503,14 @@ class WatchedBoard final : public Board {
 class MessageLog final : public pi::Notifier {
   public:
     explicit MessageLog(const Board& board) : board_(board) {}
-    void ShowMessage(std::string_view text) override { Keep("message", text); }
-    void ShowWarning(std::string_view text) override { Keep("warning", text); }
+    void ShowMessage(std::string_view text, pi::Continuation then) override {
+        Keep("message", text);
+        then();
+    }
+    void ShowWarning(std::string_view text, pi::Continuation then) override {
+        Keep("warning", text);
+        then();
+    }
 
     // The lines of what was shown since the last call.
     void Flush(std::string& out) {
@@ -674,17 +680,7 @@ SessionResult PlaySession(int session, std::ostream* print) {
             } else {
                 ++result.commands;
                 try {
-                    switch (button) {
-                        case Button::Inizializza:
-                            pi::RunInitialiseCommand(board, format);
-                            break;
-                        case Button::Evaluation:
-                            pi::RunEvaluationCommand(board, format, log);
-                            break;
-                        case Button::Improvement:
-                            pi::RunImprovementCommand(board, format, log);
-                            break;
-                    }
+                    pi::RunButtonCommand(button, board, format, log);
                 } catch (const pi::CommandFailure& stopped) {
                     failure = stopped;
                     stoppedAt = stopped.box();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "commandflow/Notifier.h"
@@ -35,8 +37,10 @@ inline constexpr Flags kEvaluateOrImprove = {false, true, true};
 inline constexpr Flags kAwaitImprovement = {false, false, true};
 inline constexpr Flags kNoButton = {false, false, false};
 
-// Answers every box at once and records what it showed, with the observed
-// board's flags at the moment the box was open.
+// Records what each box showed, with the observed board's flags at the
+// moment the box was open. It answers every box at once, unless told to keep
+// the boxes open until the test closes them, as the page's dialogs stay open
+// after the click has returned.
 class RecordingNotifier final : public Notifier {
   public:
     enum class Kind { Message, Warning };
@@ -50,17 +54,41 @@ class RecordingNotifier final : public Notifier {
     // The board is observed from here on; a window is made after its notifier.
     void Observe(const Board& board) { board_ = &board; }
 
-    void ShowMessage(std::string_view text) override { Record(Kind::Message, text); }
-    void ShowWarning(std::string_view text) override { Record(Kind::Warning, text); }
+    // From here on every box stays open until Close().
+    void KeepBoxesOpen() { keepOpen_ = true; }
+
+    void ShowMessage(std::string_view text, Continuation then) override {
+        Record(Kind::Message, text, std::move(then));
+    }
+    void ShowWarning(std::string_view text, Continuation then) override {
+        Record(Kind::Warning, text, std::move(then));
+    }
+
+    // How many boxes are open.
+    std::size_t OpenCount() const { return open_.size(); }
+
+    // Closes the box opened first of those open, and runs what follows it.
+    void Close() {
+        Continuation then = std::move(open_.front());
+        open_.erase(open_.begin());
+        then();
+    }
 
     std::vector<Shown> shown;
 
   private:
-    void Record(Kind kind, std::string_view text) {
+    void Record(Kind kind, std::string_view text, Continuation then) {
         shown.push_back({kind, std::string(text), board_ != nullptr ? FlagsOf(*board_) : Flags{}});
+        if (keepOpen_) {
+            open_.push_back(std::move(then));
+        } else {
+            then();
+        }
     }
 
     const Board* board_ = nullptr;
+    bool keepOpen_ = false;
+    std::vector<Continuation> open_;
 };
 
 }  // namespace pi::testing

@@ -6,11 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 
 #include "commandflow/CommandFlow.h"
-#include "commandflow/Notifier.h"
 #include "engine/Board.h"
 #include "engine/CommandFailure.h"
 #include "engine/Initialisation.h"
@@ -35,25 +33,6 @@ inline void SetTextOf(Board& board, const Box& box, std::string_view text) {
     }
     const auto& cell = std::get<CellBox>(box);
     board.SetText(cell.field, cell.cell, text);
-}
-
-// The command a click on `button` runs; `done` runs once it is done.
-inline void RunClick(Button button, Board& board, const NumberFormat& format, Notifier& notifier,
-                     Continuation done = {}) {
-    switch (button) {
-        case Button::Inizializza:
-            RunInitialiseCommand(board, format);
-            if (done) {
-                done();
-            }
-            return;
-        case Button::Evaluation:
-            RunEvaluationCommand(board, format, notifier, std::move(done));
-            return;
-        case Button::Improvement:
-            RunImprovementCommand(board, format, notifier, std::move(done));
-            return;
-    }
 }
 
 // Boards on which the body of a command gives a known result, with the

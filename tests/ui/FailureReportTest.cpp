@@ -15,7 +15,6 @@
 namespace pi::testing {
 namespace {
 
-const NumberFormat kComma = CommaFormat();
 const NumberFormat kDot = {".", "-"};
 const NumberFormat kCommaAndMinusSign = {",", "\u2212"};
 

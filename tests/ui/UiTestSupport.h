@@ -1,7 +1,7 @@
 #pragma once
 
-// What the suites of ui/ share: the two languages, and rows of a table as
-// GoogleTest parameters named after them.
+// What the suites of ui/ share: the start texts' number format, the two
+// languages, and rows of a table as GoogleTest parameters named after them.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/NumberFormat.h"
 #include "ui/Translate.h"
 #include "ui/TranslationTable.h"
 
 namespace pi::testing {
+
+// The format of the start texts' numbers, "0,9".
+inline const NumberFormat kComma = CommaFormat();
 
 enum class Language { English, Italian };
 

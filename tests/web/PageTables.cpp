@@ -170,7 +170,7 @@ std::string TransitionList() {
         SetFlags(board, transition.from);
         const std::string texts = Texts(board);
         RecordingNotifier notifier;
-        RunClick(transition.click, board, kComma, notifier);
+        RunButtonCommand(transition.click, board, kComma, notifier);
         out.push_back(Object({
             {"name", Quoted(transition.name)},
             {"texts", texts},
@@ -262,7 +262,7 @@ std::string FailingClickList() {
         RecordingNotifier notifier;
         std::string reports = "null";
         try {
-            RunClick(failing.click, board, kComma, notifier);
+            RunButtonCommand(failing.click, board, kComma, notifier);
         } catch (const CommandFailure& failure) {
             reports = Reports(failure);
         }
@@ -302,7 +302,7 @@ std::string HostileList() {
             std::string failure = "null";
             std::string reports = "null";
             try {
-                RunClick(button, board, kComma, notifier);
+                RunButtonCommand(button, board, kComma, notifier);
             } catch (const CommandFailure& thrown) {
                 failure = Quoted(BoxName(thrown.box()));
                 reports = Reports(thrown);
@@ -335,7 +335,7 @@ std::string GammaNotANumber() {
     RecordingNotifier notifier;
     std::string failure = "null";
     try {
-        RunClick(Button::Evaluation, board, kComma, notifier);
+        RunButtonCommand(Button::Evaluation, board, kComma, notifier);
     } catch (const CommandFailure& thrown) {
         failure = Quoted(BoxName(thrown.box()));
     }
@@ -386,7 +386,7 @@ std::string Example() {
             break;  // the policy is stable
         }
         const std::size_t before = notifier.shown.size();
-        RunClick(*next, board, kComma, notifier);
+        RunButtonCommand(*next, board, kComma, notifier);
         steps.push_back(Object({
             {"click", ButtonId(*next)},
             {"message",

@@ -328,7 +328,7 @@ class Form1CommandTest : public QObject {
                         std::optional<pi::CommandFailure> failure;
                         if (enabled) {
                             try {
-                                pi::testing::RunClick(button, engine, kComma, engineNotifier);
+                                pi::RunButtonCommand(button, engine, kComma, engineNotifier);
                             } catch (const pi::CommandFailure& thrown) {
                                 failure = thrown;
                             }

@@ -796,7 +796,7 @@ class Session {
         std::optional<pi::CommandFailure> mirrorFailure;
         const std::size_t mirrorShownBefore = mirrorNotifier_.shown.size();
         try {
-            pi::testing::RunClick(button, mirror_, format_, mirrorNotifier_);
+            pi::RunButtonCommand(button, mirror_, format_, mirrorNotifier_);
         } catch (const pi::CommandFailure& failure) {
             mirrorFailure = failure;
         }

@@ -10,6 +10,7 @@
 
 #include "engine/CommandFailure.h"
 #include "ui/FailureReport.h"
+#include "ui/Language.h"
 #include "ui/TranslationTable.h"
 
 using pi::CommandFailure;
@@ -76,6 +77,21 @@ class TranslationTest : public QObject {
                          ? QStringLiteral("La casella «Gamma» è vuota: serve un numero come 0,9.")
                          : QStringLiteral(
                                "The box “Gamma” is empty: write a number such as 0,9 in it."));
+        }
+    }
+
+    // The first of a locale's user-interface languages is Italian by the
+    // program's rule exactly where Qt reads it as Italian, for every locale
+    // Qt knows.
+    void theRuleReadsEveryLocaleAsQt() {
+        const QList<QLocale> locales = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(locales.contains(kItalian) && locales.contains(kEnglish));
+        for (const QLocale& locale : locales) {
+            const QString first = locale.uiLanguages().value(0);
+            QVERIFY2(pi::IsItalian(first.toStdString()) ==
+                         (QLocale(first).language() == QLocale::Italian),
+                     qPrintable(first));
         }
     }
 };
