@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "commandflow/CommandFlow.h"
+#include "docs/tools/WorkedExample.h"
 #include "engine/Board.h"
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
@@ -298,33 +299,12 @@ Json GammaNotANumber() {
 
 // --- The guide's worked example ----------------------------------------------
 
-// Sutton and Barto's 4 by 4 grid inside the 10 by 10 one, as the guide runs
-// it (docs/guide.md): rows and columns 3..6 free, every other cell an
-// obstacle, terminal cells in two opposite corners of the block, Gamma 1.
-constexpr int kBlockFirst = 3;
-constexpr int kBlockSide = 4;
-
-bool InBlock(int cell) {
-    const int row = cell / kGridSide;
-    const int column = cell % kGridSide;
-    return row >= kBlockFirst && row < kBlockFirst + kBlockSide && column >= kBlockFirst &&
-           column < kBlockFirst + kBlockSide;
-}
-
 // The clicks a student makes: evaluation until Delta falls below Teta, then
 // an improvement, until the policy is stable. Each step with the texts after
 // it, and any message.
 Json Example() {
     MemoryBoard board;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (!InBlock(cell)) {
-            board.SetText(CellField::Griglia, cell, "O");
-        }
-    }
-    board.SetText(CellField::Griglia, kBlockFirst * kGridSide + kBlockFirst, "T");
-    board.SetText(CellField::Griglia,
-                  (kBlockFirst + kBlockSide - 1) * kGridSide + kBlockFirst + kBlockSide - 1, "T");
-    board.SetText(TextField::Gamma, "1");
+    example::TypeWorld(board);
     Json texts = Texts(board);
     Json steps = Json::array();
     RecordingNotifier notifier;
