@@ -20,12 +20,8 @@
 //   node page-bench.mjs PAGE TABLES [REPETITIONS]
 
 import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
-
-// playwright-core as the page's check installs it.
-const require = createRequire(new URL("../tests/web/package.json", import.meta.url));
-const { chromium } = require("playwright-core");
+import { chromium } from "playwright-core";
 
 const [pagePath, tablesPath, repetitionsText] = process.argv.slice(2);
 const repetitions = Number(repetitionsText || 25);

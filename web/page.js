@@ -19,6 +19,10 @@
     return [decimal, minus];
   }
 
+  // The WebAssembly, in base64 in an element the browser does not run.
+  // Emscripten's SINGLE_FILE would put it in the module's script as a string
+  // literal, which the script engine scans when it compiles the script and
+  // again when it first calls the module: the page would load later.
   function embeddedWasm() {
     const text = atob(document.getElementById("Wasm").textContent.trim());
     const bytes = new Uint8Array(text.length);

@@ -4,9 +4,7 @@
 //
 //   policy-iteration-guide [--pictures DIR] [--guide IN --output OUT]
 //
-// The worked example is the 4 by 4 grid of Sutton and Barto's example 4.1
-// inside the 10 by 10 grid: every other cell an obstacle, terminal cells in
-// two opposite corners of the block, Gamma 1 and every reward -1.
+// The worked example's world is docs/tools/WorkedExample.h.
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,6 +25,7 @@
 
 #include "commandflow/CommandFlow.h"
 #include "commandflow/Notifier.h"
+#include "docs/tools/WorkedExample.h"
 #include "engine/Board.h"
 #include "engine/BoardFields.h"
 #include "engine/NumberFormat.h"
@@ -38,13 +37,11 @@ namespace {
 using pi::Button;
 using pi::CellField;
 using pi::TextField;
-
-// The block: rows and columns 3..6 (4..7 as the guide counts, from 1).
-constexpr int kBlockFirst = 3;
-constexpr int kBlockSide = 4;
-constexpr int kTopLeftTerminal = kBlockFirst * pi::kGridSide + kBlockFirst;
-constexpr int kBottomRightTerminal =
-    (kBlockFirst + kBlockSide - 1) * pi::kGridSide + kBlockFirst + kBlockSide - 1;
+using pi::example::InBlock;
+using pi::example::kBlockFirst;
+using pi::example::kBlockSide;
+using pi::example::kBottomRightTerminal;
+using pi::example::kTopLeftTerminal;
 // The threshold the guide uses: the window's own start text.
 constexpr std::string_view kTeta = pi::FactsOf(TextField::Teta).startText;
 // The sweeps whose values the guide shows, besides the last one.
@@ -52,13 +49,6 @@ constexpr int kSweepsShown = 3;
 // More presses than this in one evaluation mean the example is broken.
 constexpr int kSweepLimit = 10000;
 constexpr int kImprovementLimit = 100;
-
-bool InBlock(int cell) {
-    const int row = cell / pi::kGridSide;
-    const int column = cell % pi::kGridSide;
-    return row >= kBlockFirst && row < kBlockFirst + kBlockSide && column >= kBlockFirst &&
-           column < kBlockFirst + kBlockSide;
-}
 
 // Records the messages; nothing waits for a person.
 class RecordingNotifier final : public pi::Notifier {
@@ -82,14 +72,7 @@ void Click(pi::Form1& form, Button button) {
 }
 
 void TypeWorld(pi::Form1& form) {
-    for (int cell = 0; cell < pi::kCellCount; ++cell) {
-        if (!InBlock(cell)) {
-            form.SetText(CellField::Griglia, cell, "O");
-        }
-    }
-    form.SetText(CellField::Griglia, kTopLeftTerminal, "T");
-    form.SetText(CellField::Griglia, kBottomRightTerminal, "T");
-    form.SetText(TextField::Gamma, "1");
+    pi::example::TypeWorld(form);
     form.SetText(TextField::Teta, kTeta);
 }
 

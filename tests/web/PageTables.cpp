@@ -5,17 +5,16 @@
 //
 //   page_tables OUTPUT
 
-#include <array>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
+#include <utility>
 
 #include "commandflow/CommandFlow.h"
+#include "docs/tools/WorkedExample.h"
 #include "engine/Board.h"
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
@@ -36,81 +35,38 @@ namespace {
 using namespace pi;
 using namespace pi::testing;
 
-// --- JSON --------------------------------------------------------------------
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            std::array<char, 8> escaped{};
-            std::snprintf(escaped.data(), escaped.size(), "\\u%04x", static_cast<unsigned>(byte));
-            out += escaped.data();
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string List(const std::vector<std::string>& items) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        out += (i > 0 ? "," : "") + items[i];
-    }
-    return out + "]";
-}
-
-std::string Object(const std::vector<std::pair<std::string_view, std::string>>& members) {
-    std::string out = "{";
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        out += (i > 0 ? "," : "") + Quoted(members[i].first) + ":" + members[i].second;
-    }
-    return out + "}";
-}
-
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
-std::string Bool(bool value) {
-    return value ? "true" : "false";
-}
+using Json = nlohmann::ordered_json;
 
 // --- The window --------------------------------------------------------------
 
-std::string Pixels(const layout::Rect& rect) {
-    return List({Number(layout::ToPixels(rect.left)), Number(layout::ToPixels(rect.top)),
-                 Number(layout::ToPixels(rect.width)), Number(layout::ToPixels(rect.height))});
+Json Pixels(const layout::Rect& rect) {
+    return {layout::ToPixels(rect.left), layout::ToPixels(rect.top), layout::ToPixels(rect.width),
+            layout::ToPixels(rect.height)};
 }
 
-std::string Texts(const Board& board) {
-    std::vector<std::string> texts;
+Json Texts(const Board& board) {
+    Json texts = Json::array();
     for (const Box& box : AllBoxes()) {
-        texts.push_back(Quoted(TextOf(board, box)));
+        texts.push_back(TextOf(board, box));
     }
-    return List(texts);
+    return texts;
 }
 
-std::string FlagList(const Flags& flags) {
-    return List({Bool(flags[0]), Bool(flags[1]), Bool(flags[2])});
+Json FlagList(const Flags& flags) {
+    return {flags[0], flags[1], flags[2]};
 }
 
-std::string ButtonId(Button button) {
-    return Quoted(FactsOf(button).name);
+Json ButtonId(Button button) {
+    return FactsOf(button).name;
 }
 
-std::string Control(std::string_view id, std::string_view tag, const layout::Rect& rect,
-                    std::string_view text) {
-    return Object(
-        {{"id", Quoted(id)}, {"tag", Quoted(tag)}, {"rect", Pixels(rect)}, {"text", Quoted(text)}});
+Json Control(std::string_view id, std::string_view tag, const layout::Rect& rect,
+             std::string_view text) {
+    return {{"id", id}, {"tag", tag}, {"rect", Pixels(rect)}, {"text", text}};
 }
 
-std::string Controls() {
-    std::vector<std::string> controls;
+Json Controls() {
+    Json controls = Json::array();
     for (const auto& frame : layout::kFrames) {
         controls.push_back(
             Control(frame.name, "FIELDSET", frame.rect, FactsOf(frame.shows).caption));
@@ -132,20 +88,20 @@ std::string Controls() {
         controls.push_back(Control(FactsOf(button.button).name, "BUTTON", button.rect,
                                    FactsOf(button.button).caption));
     }
-    return List(controls);
+    return controls;
 }
 
-std::string TabOrderIds() {
-    std::vector<std::string> ids;
+Json TabOrderIds() {
+    Json ids = Json::array();
     for (const NamedControl& control : ExpectedTabOrder()) {
-        ids.push_back(Quoted(control.cell < 0 ? std::string(control.name)
-                                              : std::string(control.name) + "(" +
-                                                    std::to_string(control.cell) + ")"));
+        ids.push_back(control.cell < 0
+                          ? std::string(control.name)
+                          : std::string(control.name) + "(" + std::to_string(control.cell) + ")");
     }
-    return List(ids);
+    return ids;
 }
 
-std::string StartEnabled() {
+Json StartEnabled() {
     Flags flags{};
     for (const ButtonFacts& facts : kButtons) {
         flags[IndexOf(facts.button)] = facts.startEnabled;
@@ -157,33 +113,33 @@ std::string StartEnabled() {
 
 const NumberFormat kComma = CommaFormat();
 
-std::string FocusAfter(const Board& board) {
+Json FocusAfter(const Board& board) {
     const std::optional<Button> next = NextStep(board);
-    return next ? ButtonId(*next) : "null";
+    return next ? ButtonId(*next) : nullptr;
 }
 
-std::string TransitionList() {
-    std::vector<std::string> out;
+Json TransitionList() {
+    Json out = Json::array();
     for (const Transition& transition : kTransitions) {
         MemoryBoard board;
         transition.prepare(board);
         SetFlags(board, transition.from);
-        const std::string texts = Texts(board);
+        Json texts = Texts(board);
         RecordingNotifier notifier;
         RunButtonCommand(transition.click, board, kComma, notifier);
-        out.push_back(Object({
-            {"name", Quoted(transition.name)},
-            {"texts", texts},
+        out.push_back({
+            {"name", transition.name},
+            {"texts", std::move(texts)},
             {"from", FlagList(transition.from)},
             {"click", ButtonId(transition.click)},
             {"to", FlagList(transition.to)},
-            {"message", transition.message ? Quoted(*transition.message) : "null"},
+            {"message", transition.message ? Json(*transition.message) : nullptr},
             {"flagsWhileOpen", FlagList(transition.flagsWhileOpen)},
             {"textsAfter", Texts(board)},
             {"focusAfter", FocusAfter(board)},
-        }));
+        });
     }
-    return List(out);
+    return out;
 }
 
 // --- Texts in both languages --------------------------------------------------
@@ -200,182 +156,157 @@ const Language kLanguages[] = {{"it-IT", {",", "-"}, true}, {"en-US", {".", "-"}
 // An object with a member for each language, its texts written as `write`
 // gives them in that language.
 template <typename Write>
-std::string InEachLanguage(Write write) {
+Json InEachLanguage(Write write) {
     static const TableTranslator italian(kItalianTable);
-    std::vector<std::pair<std::string_view, std::string>> members;
+    Json members = Json::object();
     for (const Language& language : kLanguages) {
         SetTranslator(language.italian ? &italian : nullptr);
-        members.emplace_back(language.tag, write(language.format));
+        members[std::string(language.tag)] = write(language.format);
     }
     SetTranslator(nullptr);
-    return Object(members);
+    return members;
 }
 
-std::string Reports(const CommandFailure& failure) {
+Json Reports(const CommandFailure& failure) {
     return InEachLanguage(
-        [&](const NumberFormat& format) { return Quoted(FailureReport(failure, format)); });
+        [&](const NumberFormat& format) { return Json(FailureReport(failure, format)); });
 }
 
 // Every box's and button's help, and every box's name, by control name.
-std::string HelpAndNames() {
+Json HelpAndNames() {
     return InEachLanguage([](const NumberFormat& format) {
-        std::vector<std::pair<std::string_view, std::string>> help;
-        std::vector<std::pair<std::string_view, std::string>> names;
-        std::vector<std::string> ids;
+        Json help = Json::object();
+        Json names = Json::object();
         for (const Box& box : AllBoxes()) {
-            ids.push_back(BoxName(box));
-        }
-        std::size_t i = 0;
-        for (const Box& box : AllBoxes()) {
-            help.emplace_back(ids[i], Quoted(HelpText(box, format)));
-            names.emplace_back(ids[i], Quoted(DisplayName(box)));
-            ++i;
+            const std::string id = BoxName(box);
+            help[id] = HelpText(box, format);
+            names[id] = DisplayName(box);
         }
         for (const ButtonFacts& facts : kButtons) {
-            help.emplace_back(facts.name, Quoted(HelpText(facts.button)));
+            help[std::string(facts.name)] = HelpText(facts.button);
         }
-        return Object({{"help", Object(help)}, {"names", Object(names)}});
+        return Json{{"help", std::move(help)}, {"names", std::move(names)}};
     });
 }
 
 // A text too wide for Gamma, with a character that would turn it backwards,
 // and the tooltip the pointer on the box shows: the whole text, then the help.
-std::string WholeTextTip() {
+Json WholeTextTip() {
     const std::string text = std::string(70, '7') + "\u202Eabc";
-    const std::string tips = InEachLanguage([&](const NumberFormat& format) {
+    Json tips = InEachLanguage([&](const NumberFormat& format) {
         std::string tip;
         for (const std::string& line : WholeTextLines(text)) {
             tip += line + '\n';
         }
-        return Quoted(tip + HelpText(TextField::Gamma, format));
+        return Json(tip + HelpText(TextField::Gamma, format));
     });
-    return Object({{"box", Quoted("Gamma")}, {"text", Quoted(text)}, {"tips", tips}});
+    return {{"box", "Gamma"}, {"text", text}, {"tips", std::move(tips)}};
 }
 
-std::string FailingClickList() {
-    std::vector<std::string> out;
+Json FailingClickList() {
+    Json out = Json::array();
     for (const FailingClick& failing : kFailingClicks) {
         MemoryBoard board;
         failing.prepare(board);
         SetFlags(board, failing.from);
-        const std::string texts = Texts(board);
+        Json texts = Texts(board);
         RecordingNotifier notifier;
-        std::string reports = "null";
+        Json reports = nullptr;
         try {
             RunButtonCommand(failing.click, board, kComma, notifier);
         } catch (const CommandFailure& failure) {
             reports = Reports(failure);
         }
-        out.push_back(Object({
-            {"name", Quoted(failing.name)},
-            {"reports", reports},
-            {"texts", texts},
+        out.push_back({
+            {"name", failing.name},
+            {"reports", std::move(reports)},
+            {"texts", std::move(texts)},
             {"from", FlagList(failing.from)},
             {"click", ButtonId(failing.click)},
-            {"box", Quoted(BoxName(failing.box))},
+            {"box", BoxName(failing.box)},
             {"textsAfter", Texts(board)},
-            {"kept", Quoted(BoxName(failing.kept))},
-            {"keptText", Quoted(failing.keptText)},
-        }));
+            {"kept", BoxName(failing.kept)},
+            {"keptText", failing.keptText},
+        });
     }
-    return List(out);
+    return out;
 }
 
 // Each hostile text in Gamma, V(s) of a free cell and a reward, on an
 // initialised board whose every button is enabled, then each button once.
-std::string HostileList() {
+Json HostileList() {
     const Box boxes[] = {TextField::Gamma, CellBox{CellField::Vs, 55}, TextField::RinNull};
-    std::vector<std::string> out;
+    Json out = Json::array();
     for (const std::string& text : HostileTexts()) {
         MemoryBoard board;
         board.SetText(CellField::Griglia, 44, "T");
         board.SetText(CellField::Griglia, 45, "O");
         boards::Initialised(board);
+        Json boxIds = Json::array();
         for (const Box& box : boxes) {
             SetTextOf(board, box, text);
+            boxIds.push_back(BoxName(box));
         }
-        const std::string texts = Texts(board);
-        std::vector<std::string> clicks;
+        Json texts = Texts(board);
+        Json clicks = Json::array();
         for (const Button button : {Button::Evaluation, Button::Improvement, Button::Inizializza}) {
             SetFlags(board, {true, true, true});
             RecordingNotifier notifier;
-            std::string failure = "null";
-            std::string reports = "null";
+            Json failure = nullptr;
+            Json reports = nullptr;
             try {
                 RunButtonCommand(button, board, kComma, notifier);
             } catch (const CommandFailure& thrown) {
-                failure = Quoted(BoxName(thrown.box()));
+                failure = BoxName(thrown.box());
                 reports = Reports(thrown);
             }
-            clicks.push_back(Object({{"click", ButtonId(button)},
-                                     {"failure", failure},
-                                     {"reports", reports},
-                                     {"messages", Number(static_cast<int>(notifier.shown.size()))},
-                                     {"flagsAfter", FlagList(FlagsOf(board))},
-                                     {"textsAfter", Texts(board)}}));
+            clicks.push_back({{"click", ButtonId(button)},
+                              {"failure", std::move(failure)},
+                              {"reports", std::move(reports)},
+                              {"messages", notifier.shown.size()},
+                              {"flagsAfter", FlagList(FlagsOf(board))},
+                              {"textsAfter", Texts(board)}});
         }
-        out.push_back(Object({{"text", Quoted(text)},
-                              {"boxes", List({Quoted(BoxName(boxes[0])), Quoted(BoxName(boxes[1])),
-                                              Quoted(BoxName(boxes[2]))})},
-                              {"texts", texts},
-                              {"clicks", List(clicks)}}));
+        out.push_back({{"text", text},
+                       {"boxes", std::move(boxIds)},
+                       {"texts", std::move(texts)},
+                       {"clicks", std::move(clicks)}});
     }
-    return List(out);
+    return out;
 }
 
 // A sweep whose Gamma is not a number, for the texts a browser holds and a
 // desktop box does not: the state before, the failure's box and the texts
 // after, with "x" in Gamma.
-std::string GammaNotANumber() {
+Json GammaNotANumber() {
     MemoryBoard board;
     boards::SweepGoesOn(board);
     SetFlags(board, kAwaitEvaluation);
     board.SetText(TextField::Gamma, "x");
-    const std::string texts = Texts(board);
+    Json texts = Texts(board);
     RecordingNotifier notifier;
-    std::string failure = "null";
+    Json failure = nullptr;
     try {
         RunButtonCommand(Button::Evaluation, board, kComma, notifier);
     } catch (const CommandFailure& thrown) {
-        failure = Quoted(BoxName(thrown.box()));
+        failure = BoxName(thrown.box());
     }
-    return Object({{"texts", texts},
-                   {"from", FlagList(kAwaitEvaluation)},
-                   {"failure", failure},
-                   {"textsAfter", Texts(board)}});
+    return {{"texts", std::move(texts)},
+            {"from", FlagList(kAwaitEvaluation)},
+            {"failure", std::move(failure)},
+            {"textsAfter", Texts(board)}};
 }
 
 // --- The guide's worked example ----------------------------------------------
 
-// Sutton and Barto's 4 by 4 grid inside the 10 by 10 one, as the guide runs
-// it (docs/guide.md): rows and columns 3..6 free, every other cell an
-// obstacle, terminal cells in two opposite corners of the block, Gamma 1.
-constexpr int kBlockFirst = 3;
-constexpr int kBlockSide = 4;
-
-bool InBlock(int cell) {
-    const int row = cell / kGridSide;
-    const int column = cell % kGridSide;
-    return row >= kBlockFirst && row < kBlockFirst + kBlockSide && column >= kBlockFirst &&
-           column < kBlockFirst + kBlockSide;
-}
-
 // The clicks a student makes: evaluation until Delta falls below Teta, then
 // an improvement, until the policy is stable. Each step with the texts after
 // it, and any message.
-std::string Example() {
+Json Example() {
     MemoryBoard board;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (!InBlock(cell)) {
-            board.SetText(CellField::Griglia, cell, "O");
-        }
-    }
-    board.SetText(CellField::Griglia, kBlockFirst * kGridSide + kBlockFirst, "T");
-    board.SetText(CellField::Griglia,
-                  (kBlockFirst + kBlockSide - 1) * kGridSide + kBlockFirst + kBlockSide - 1, "T");
-    board.SetText(TextField::Gamma, "1");
-    const std::string texts = Texts(board);
-    std::vector<std::string> steps;
+    example::TypeWorld(board);
+    Json texts = Texts(board);
+    Json steps = Json::array();
     RecordingNotifier notifier;
     for (int step = 0; step < 10000; ++step) {
         const std::optional<Button> next = NextStep(board);
@@ -387,15 +318,15 @@ std::string Example() {
         }
         const std::size_t before = notifier.shown.size();
         RunButtonCommand(*next, board, kComma, notifier);
-        steps.push_back(Object({
+        steps.push_back({
             {"click", ButtonId(*next)},
             {"message",
-             notifier.shown.size() > before ? Quoted(notifier.shown.back().text) : "null"},
+             notifier.shown.size() > before ? Json(notifier.shown.back().text) : nullptr},
             {"flagsAfter", FlagList(FlagsOf(board))},
             {"textsAfter", Texts(board)},
-        }));
+        });
     }
-    return Object({{"texts", texts}, {"steps", List(steps)}});
+    return {{"texts", std::move(texts)}, {"steps", std::move(steps)}};
 }
 
 }  // namespace
@@ -405,21 +336,22 @@ int main(int argc, char** argv) {
         std::fputs("usage: page_tables OUTPUT\n", stderr);
         return 2;
     }
-    std::vector<std::string> boxIds;
+    Json boxIds = Json::array();
     for (const Box& box : AllBoxes()) {
-        boxIds.push_back(Quoted(BoxName(box)));
+        boxIds.push_back(BoxName(box));
     }
-    const std::string json = Object({
-        {"title", Quoted(kApplicationTitle)},
-        {"client", List({Number(layout::ToPixels(layout::kClientWidth)),
-                         Number(layout::ToPixels(layout::kClientHeight))})},
-        {"fontPixelSize", Number(layout::kFontPixelSize)},
+    const Json tables = {
+        {"title", kApplicationTitle},
+        {"client",
+         {layout::ToPixels(layout::kClientWidth), layout::ToPixels(layout::kClientHeight)}},
+        {"fontPixelSize", layout::kFontPixelSize},
         {"controls", Controls()},
         {"startEnabled", StartEnabled()},
-        {"buttons", List({ButtonId(Button::Inizializza), ButtonId(Button::Evaluation),
-                          ButtonId(Button::Improvement)})},
+        {"buttons",
+         {ButtonId(Button::Inizializza), ButtonId(Button::Evaluation),
+          ButtonId(Button::Improvement)}},
         {"tabOrder", TabOrderIds()},
-        {"boxes", List(boxIds)},
+        {"boxes", std::move(boxIds)},
         {"transitions", TransitionList()},
         {"failingClicks", FailingClickList()},
         {"hostile", HostileList()},
@@ -427,8 +359,8 @@ int main(int argc, char** argv) {
         {"example", Example()},
         {"helpAndNames", HelpAndNames()},
         {"wholeText", WholeTextTip()},
-    });
+    };
     std::ofstream out(argv[1], std::ios::binary);
-    out << json << '\n';
+    out << tables.dump() << '\n';
     return out ? 0 : 1;
 }

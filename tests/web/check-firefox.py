@@ -4,8 +4,9 @@ screenshot at the page's load event, and checks in that picture that the
 window was drawn where the tables written from the desktop's
 (page-tables.json) place each control: every text box's frame and white,
 every frame's line and face, every button's border and face as enabled or
-not at start, and ink in every caption and in every box with a text. Keeps
-the picture in SCREENSHOT.
+not at start, and ink in every caption and in every box with a text, in the
+colours the page's style names (web/page.css). Keeps the picture in
+SCREENSHOT.
 
   check-firefox.py PAGE TABLES SCREENSHOT
 
@@ -14,24 +15,42 @@ Runs with Debian's Python, the one Debian's Pillow (python3-pil) is for.
 import json
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
 
 from PIL import Image
 
-# The colours of web/page.css.
-BACKGROUND = (0xEF, 0xEF, 0xEF)
-BOX_FACE = (0xFF, 0xFF, 0xFF)
-BOX_BORDER = (0xA0, 0xA0, 0xA0)
-FOCUS_BORDER = (0x30, 0x8C, 0xC6)
-FRAME_LINE = (0xC4, 0xC4, 0xC4)
-FRAME_FACE = (0xF2, 0xF2, 0xF2)
-BUTTON_BORDER = (0xA0, 0xA0, 0xA0)
-DISABLED_BORDER = (0xC4, 0xC4, 0xC4)
-DISABLED_FACE = (0xEF, 0xEF, 0xEF)
-# A frame's line is this far below the top of its caption (fieldset::before).
-FRAME_LINE_TOP = 19
+
+def style_names(page):
+    """The custom properties of the :root rule of the page's style
+    (web/page.css), by name without the leading dashes."""
+    style = re.search(r"<style>(.*?)</style>", pathlib.Path(page).read_text(encoding="utf-8"),
+                      re.DOTALL)
+    text = re.sub(r"/\*.*?\*/", "", style.group(1) if style else "", flags=re.DOTALL)
+    root = re.search(r"(?:^|\})\s*:root\s*\{([^}]*)\}", text)
+    if not root:
+        sys.exit(f"check-firefox: no :root rule in the style of {page}")
+    return {name: value.strip()
+            for name, value in re.findall(r"--([\w-]+)\s*:\s*([^;]+);", root.group(1))}
+
+
+def rgb(value):
+    """A colour written #rgb or #rrggbb, as (red, green, blue)."""
+    digits = value.removeprefix("#")
+    if not re.fullmatch(r"[0-9a-fA-F]{3}|[0-9a-fA-F]{6}", digits):
+        sys.exit(f"check-firefox: {value} is no colour the check reads")
+    if len(digits) == 3:
+        digits = "".join(2 * digit for digit in digits)
+    return tuple(int(digits[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def pixels_of(value):
+    """A length written in pixels, as a number."""
+    if not re.fullmatch(r"\d+px", value):
+        sys.exit(f"check-firefox: {value} is no length in pixels")
+    return int(value.removesuffix("px"))
 
 
 def screenshot(page, width, height, output):
@@ -56,6 +75,20 @@ def screenshot(page, width, height, output):
 def main(page, tables_path, output):
     with open(tables_path, encoding="utf-8") as f:
         tables = json.load(f)
+    names = style_names(page)
+    missing = {"window-face", "box-face", "line", "light-line", "frame-face", "focus",
+               "frame-line-top"} - names.keys()
+    if missing:
+        sys.exit(f"check-firefox: the page's style names no {', '.join(sorted(missing))}")
+    background = rgb(names["window-face"])
+    box_face = rgb(names["box-face"])
+    box_border = button_border = rgb(names["line"])
+    focus_border = rgb(names["focus"])
+    frame_line = disabled_border = rgb(names["light-line"])
+    frame_face = rgb(names["frame-face"])
+    disabled_face = background
+    # A frame's line is this far below the top of its caption (fieldset::before).
+    frame_line_top = pixels_of(names["frame-line-top"])
     width, height = tables["client"]
     screenshot(page, width, height, output)
     picture = Image.open(output).convert("RGB")
@@ -85,7 +118,7 @@ def main(page, tables_path, output):
     check("the picture has the window's size", picture.size == (width, height), picture.size)
     if picture.size != (width, height):
         report(failures, checks, output)
-    colour("the window's background", width - 1, 0, BACKGROUND)
+    colour("the window's background", width - 1, 0, background)
 
     focus = tables["tabOrder"][0]
     enabled = dict(zip(tables["buttons"], tables["startEnabled"]))
@@ -95,31 +128,31 @@ def main(page, tables_path, output):
         if control["tag"] == "INPUT":
             # A box with the focus has its border in the focus colour, when
             # the browser's window has the focus.
-            borders = (BOX_BORDER, FOCUS_BORDER) if name == focus else (BOX_BORDER,)
+            borders = (box_border, focus_border) if name == focus else (box_border,)
             colour(f"{name}'s left border", x, y + h // 2, *borders)
-            colour(f"{name}'s face", x + w - 3, y + 2, BOX_FACE)
+            colour(f"{name}'s face", x + w - 3, y + 2, box_face)
             if control["text"]:
-                ink(name, x + 2, y + 2, w - 4, h - 4, BOX_FACE)
+                ink(name, x + 2, y + 2, w - 4, h - 4, box_face)
         elif control["tag"] == "FIELDSET":
-            line = y + FRAME_LINE_TOP
-            colour(f"{name}'s left line", x, line + (h - FRAME_LINE_TOP) // 2, FRAME_LINE)
-            colour(f"{name}'s top line", x + w // 2, line, FRAME_LINE)
-            colour(f"{name}'s face", x + 3, line + 3, FRAME_FACE)
-            ink(f"{name}'s caption", x, y, w, FRAME_LINE_TOP - 1, BACKGROUND)
+            line = y + frame_line_top
+            colour(f"{name}'s left line", x, line + (h - frame_line_top) // 2, frame_line)
+            colour(f"{name}'s top line", x + w // 2, line, frame_line)
+            colour(f"{name}'s face", x + 3, line + 3, frame_face)
+            ink(f"{name}'s caption", x, y, w, frame_line_top - 1, background)
         elif control["tag"] == "BUTTON":
             if enabled[name]:
-                colour(f"{name}'s left border", x, y + h // 2, BUTTON_BORDER)
+                colour(f"{name}'s left border", x, y + h // 2, button_border)
                 # The face's gradient: lighter at the top.
                 top, bottom = pixels[x + 3, y + 2], pixels[x + 3, y + h - 3]
                 check(f"{name}'s face is lighter at the top", min(top) >= min(bottom) + 10,
                       f"{top} over {bottom}")
                 ink(name, x + 2, y + 2, w - 4, h - 4, bottom)
             else:
-                colour(f"{name}'s left border", x, y + h // 2, DISABLED_BORDER)
-                colour(f"{name}'s face", x + 3, y + 2, DISABLED_FACE)
-                ink(name, x + 2, y + 2, w - 4, h - 4, DISABLED_FACE)
+                colour(f"{name}'s left border", x, y + h // 2, disabled_border)
+                colour(f"{name}'s face", x + 3, y + 2, disabled_face)
+                ink(name, x + 2, y + 2, w - 4, h - 4, disabled_face)
         elif control["tag"] == "LABEL":
-            ink(name, x, y, w, h, BACKGROUND)
+            ink(name, x, y, w, h, background)
         else:
             check(f"{name}: a control the check knows", False, control["tag"])
     report(failures, checks, output)

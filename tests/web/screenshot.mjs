@@ -18,7 +18,9 @@ const browser = await chromium.launch({
   executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
   args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
 });
-const page = await browser.newPage({ locale: "it-IT", viewport: { width: 960, height: 579 } });
+// A viewport of the window's size, as the tables give it.
+const [width, height] = tables.client;
+const page = await browser.newPage({ locale: "it-IT", viewport: { width, height } });
 await page.goto(pathToFileURL(pagePath).href);
 await page.waitForSelector("html[data-ready=true]");
 await page.evaluate(
