@@ -53,6 +53,13 @@ void ShowText(val& input, std::string_view text) {
     input.call<void>("setRangeText", std::string(text), 0, kPastTheText, std::string("start"));
 }
 
+// The options of a focus() that leaves the page's scroll as it is.
+val FocusWithoutScrolling() {
+    val options = val::object();
+    options.set("preventScroll", true);
+    return options;
+}
+
 std::size_t CellIndex(CellField field, int cell) {
     return IndexOf(field) * static_cast<std::size_t>(kCellCount) + static_cast<std::size_t>(cell);
 }
@@ -65,7 +72,7 @@ PageBoard::PageBoard(val form)
       cellBoxes_(kCellFieldCount * kCellCount, val::undefined()),
       buttons_(kButtonCount, val::undefined()) {
     CreateControls(form);
-    SetTabOrder();
+    SetTabOrder(form);
 }
 
 void PageBoard::CreateControls(val& form) {
@@ -82,6 +89,14 @@ void PageBoard::CreateControls(val& form) {
         val legend = document_.call<val>("createElement", std::string("legend"));
         legend.set("textContent", std::string(FactsOf(frame.shows).caption));
         fieldset.call<void>("appendChild", legend);
+        // The frame's boxes are its siblings, placed over it; a screen reader
+        // finds them inside the frame's group, named by its caption, as on
+        // the desktop, while their places and the Tab order stay as they are.
+        std::string boxes;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            boxes += (cell == 0 ? "" : " ") + BoxName(CellBox{frame.shows, cell});
+        }
+        fieldset.call<void>("setAttribute", std::string("aria-owns"), boxes);
     }
     for (const auto& place : layout::kLabels) {
         val label = CreatePlaced(document_, form, "label", std::string(place.name), place.rect);
@@ -110,13 +125,15 @@ void PageBoard::CreateControls(val& form) {
     }
 }
 
-// Each control that takes the focus gets its place in the window's Tab order.
-void PageBoard::SetTabOrder() const {
-    int index = 1;
+// The controls that take the focus follow the frames and labels in the
+// window's Tab order, which the page's order of elements gives: a positive
+// tabindex would give it too, but assistive technology and the browser's
+// own navigation follow the elements' order.
+void PageBoard::SetTabOrder(val& form) const {
     for (const layout::Control& control : layout::TabOrder()) {
         val& element = std::holds_alternative<Box>(control) ? ElementOf(std::get<Box>(control))
                                                             : ElementOf(std::get<Button>(control));
-        element.set("tabIndex", index++);
+        form.call<void>("appendChild", element);
     }
 }
 
@@ -162,13 +179,15 @@ val& PageBoard::ElementOf(Button button) const {
     return buttons_[IndexOf(button)];
 }
 
+// The window is whole in view at the top level: a focus that scrolled it
+// into view would lay the page out inside the click for nothing.
 void PageBoard::Focus(Button button) {
-    ElementOf(button).call<void>("focus");
+    ElementOf(button).call<void>("focus", FocusWithoutScrolling());
 }
 
 void PageBoard::FocusAndSelect(const Box& box) {
     val& input = ElementOf(box);
-    input.call<void>("focus");
+    input.call<void>("focus", FocusWithoutScrolling());
     input.call<void>("select");
 }
 

@@ -42,7 +42,7 @@ class PageBoard final : public Board, public FocusMover {
 
   private:
     void CreateControls(emscripten::val& form);
-    void SetTabOrder() const;
+    void SetTabOrder(emscripten::val& form) const;
 
     emscripten::val document_;
     // By the fields' and buttons' order; cells field by field.

@@ -19,12 +19,13 @@
     return [decimal, minus];
   }
 
-  // The WebAssembly, in base64 in an element the browser does not run.
-  // Emscripten's SINGLE_FILE would put it in the module's script as a string
-  // literal, which the script engine scans when it compiles the script and
-  // again when it first calls the module: the page would load later.
-  function embeddedWasm() {
-    const text = atob(document.getElementById("Wasm").textContent.trim());
+  // The bytes in base64 in the element `id`, which the browser does not run.
+  // The WebAssembly is kept so: Emscripten's SINGLE_FILE would put it in the
+  // module's script as a string literal, which the script engine scans when
+  // it compiles the script and again when it first calls the module: the
+  // page would load later.
+  function embeddedBytes(id) {
+    const text = atob(document.getElementById(id).textContent.trim());
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) {
       bytes[i] = text.charCodeAt(i);
@@ -58,8 +59,17 @@
     });
   }
 
+  // The window's font, made from its bytes at once, before the window is
+  // built: from a data: URL in the style it would load after the first
+  // frame, which would show the window without its texts.
+  function addWindowFont() {
+    const font = new FontFace("Window Sans", embeddedBytes("Font"));
+    document.fonts.add(font);
+    return font.loaded;
+  }
+
   // Builds the window and wires it to the started program.
-  function start(program) {
+  function start(program, fontLoaded) {
     const form = document.getElementById("Form1");
     const dialog = document.getElementById("Box");
     dialog.querySelector(".ok").addEventListener("click", function () {
@@ -85,22 +95,25 @@
         program.click(button.id);
       });
     }
-    // The first frame with the window: its time since the navigation began
-    // is the page's load time.
-    requestAnimationFrame(function () {
-      performance.mark("window-drawn");
-      document.documentElement.dataset.ready = "true";
+    // The first frame with the window and its texts: its time since the
+    // navigation began is the page's load time.
+    fontLoaded.then(function () {
+      requestAnimationFrame(function () {
+        performance.mark("window-drawn");
+        document.documentElement.dataset.ready = "true";
+      });
     });
   }
 
   // The module compiles and starts the WebAssembly at once, within this
   // call: the window is built while the page is read, before its load
   // event, so that a picture of the page taken at load shows it.
+  const fontLoaded = addWindowFont();
   let started = false;
   const program = {
-    wasmBinary: embeddedWasm(),
+    wasmBinary: embeddedBytes("Wasm"),
     onRuntimeInitialized: function () {
-      start(program);
+      start(program, fontLoaded);
       started = true;
     },
   };

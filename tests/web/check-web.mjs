@@ -11,6 +11,7 @@
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
+import { checkAxe, checkFirstFrame, checkFocusScrollsNothing, checkFrameGroups } from "./checks/frame.mjs";
 
 const [pagePath, tablesPath] = process.argv.slice(2);
 if (!pagePath || !tablesPath) {
@@ -527,6 +528,12 @@ await checkSecurityPolicy(italian);
 const english = await openPage("en-US");
 await checkHelp(english, "en-US");
 await checkFailingClicks(english, "en-US", false);
+
+const helpers = { browser, openPage, pageUrl, tables, expectEqual, click, state, setState, dialog, closeBox };
+await checkFrameGroups(helpers);
+await checkAxe(helpers);
+await checkFirstFrame(helpers);
+await checkFocusScrollsNothing(helpers);
 
 await browser.close();
 
