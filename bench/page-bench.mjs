@@ -1,8 +1,9 @@
 // The page's speed in Debian's Chromium, headless: the load, from the start
-// of the navigation to the first frame with the window, and each of the
-// three clicks, from the click to the end of the next frame, the one that
-// shows the page updated: the click's handler, the tasks it queued, and the
-// frame's style, layout, paint and layering on the page's thread.
+// of the navigation to the first frame with the window and its texts, and
+// each of the three clicks, to the presentation of the frame that shows the
+// page updated, and to the end of that frame on the page's thread: the
+// click's handler, the tasks it queued, and the frame's style, layout, paint
+// and layering.
 //
 // Headless Chromium begins its frames on a 60 Hz clock: a click would wait
 // for the clock's next tick, and the page's own time could not be told from
@@ -76,63 +77,160 @@ for (let i = 0; i < repetitions; ++i) {
 
 // The guide's worked example, initialised, with Evaluation and Improvement
 // enabled: a sweep rewrites every free cell, an improvement every policy.
+// Each click is a real one, the mouse pressed and released over the button,
+// so that Chromium's trace holds its latency to presentation: from the
+// release to the display of the frame that shows what it wrote. Beside them,
+// in the same run, the texts Inizializza writes, written into the same
+// boxes by a bare loop of value assignments in place of the page's handler
+// on a click of that button: the browser's floor for that click.
 const page = await browser.newPage({ locale: "it-IT" });
 await page.goto(url);
 await page.waitForSelector("html[data-ready=true]");
-const clicks = await page.evaluate(
-  async ({ ids, texts, buttons, repetitions }) => {
-    const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
-    const afterFrame = () => new Promise((resolve) => setTimeout(resolve, 0));
-    // A few frames, and the tasks queued before them, so that a click
-    // finds nothing of the work before it still to do.
-    const settle = async () => {
-      for (let i = 0; i < 3; ++i) {
-        await nextFrame();
-        await afterFrame();
+const initialised = tables.example.steps[0];
+if (initialised.click !== "Inizializza") {
+  console.error("page-bench: the worked example does not begin with Inizializza");
+  process.exit(1);
+}
+const bareTexts = tables.boxes
+  .map((id, i) => [id, initialised.textsAfter[i]])
+  .filter(([, text], i) => text !== tables.example.texts[i]);
+await page.evaluate((bareTexts) => {
+  window.bench = { clicks: [], bare: false };
+  let last = null;
+  addEventListener(
+    "click",
+    (event) => {
+      // The mark stands in the trace too, where it finds its release.
+      performance.mark("bench-click");
+      last = { id: event.target.id, bare: window.bench.bare, start: performance.now() };
+      window.bench.clicks.push(last);
+      if (last.bare) {
+        event.stopImmediatePropagation();
+        for (const [id, text] of bareTexts) {
+          document.getElementById(id).value = text;
+        }
+        last.handled = performance.now();
       }
-    };
-    const set = (flags) => {
-      ids.forEach((id, i) => {
-        document.getElementById(id).value = texts[i];
-      });
+      const click = last;
+      requestAnimationFrame(() =>
+        setTimeout(() => {
+          click.drawn = performance.now();
+        }, 0),
+      );
+    },
+    true,
+  );
+  addEventListener("click", () => {
+    last.handled = performance.now();
+  });
+}, bareTexts);
+const middleOf = await page.evaluate((buttons) => {
+  const out = {};
+  for (const id of buttons) {
+    const r = document.getElementById(id).getBoundingClientRect();
+    out[id] = [r.left + r.width / 2, r.top + r.height / 2];
+  }
+  return out;
+}, tables.buttons);
+
+// Sets the example's texts and the flags, or only the flags, then lets a few
+// frames and the tasks queued before them pass, so that a click finds
+// nothing of the work before it still to do.
+const prepare = (flags, texts) =>
+  page.evaluate(
+    async ({ ids, texts, buttons, flags }) => {
+      if (texts) {
+        ids.forEach((id, i) => {
+          document.getElementById(id).value = texts[i];
+        });
+      }
       buttons.forEach((id, i) => {
-        document.getElementById(id).disabled = !flags[i];
+        if (flags[i] !== null) {
+          document.getElementById(id).disabled = !flags[i];
+        }
       });
-    };
-    const timed = async (id) => {
-      await settle();
-      const start = performance.now();
-      document.getElementById(id).click();
-      const handled = performance.now();
-      await nextFrame();
-      await afterFrame();
-      const drawn = performance.now();
-      return { frame: drawn - start, handler: handled - start };
-    };
-    const times = { Inizializza: [], Evaluation: [], Improvement: [] };
-    for (let i = 0; i < repetitions; ++i) {
-      set([true, false, false]);
-      times.Inizializza.push(await timed("Inizializza"));
-      times.Evaluation.push(await timed("Evaluation"));
-      document.getElementById("Improvement").disabled = false;
-      times.Improvement.push(await timed("Improvement"));
       const box = document.getElementById("Box");
       if (box.open) {
         box.close();
       }
-    }
-    return times;
-  },
-  { ids: tables.boxes, texts: tables.example.texts, buttons: tables.buttons, repetitions },
-);
+      for (let i = 0; i < 3; ++i) {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        await new Promise((resolve) => setTimeout(resolve, 0));
+      }
+    },
+    { ids: tables.boxes, texts, buttons: tables.buttons, flags },
+  );
+const clickAndWait = async (id, bare = false) => {
+  await page.evaluate((bare) => {
+    window.bench.bare = bare;
+  }, bare);
+  await page.mouse.click(...middleOf[id]);
+  await page.waitForFunction(() => window.bench.clicks.at(-1)?.drawn !== undefined);
+};
+
+const bareName = `${bareTexts.length} bare writes`;
+const kinds = ["Inizializza", "Evaluation", "Improvement", bareName];
+await browser.startTracing(page, { categories: ["input", "blink.user_timing"] });
+for (let i = 0; i < repetitions; ++i) {
+  await prepare([true, false, false], tables.example.texts);
+  await clickAndWait("Inizializza");
+  await prepare([null, null, null]);
+  await clickAndWait("Evaluation");
+  await prepare([null, null, true]);
+  await clickAndWait("Improvement");
+  await prepare([true, false, false], tables.example.texts);
+  await clickAndWait("Inizializza", true);
+}
+const trace = JSON.parse((await browser.stopTracing()).toString()).traceEvents;
+const clicks = await page.evaluate(() => window.bench.clicks);
 await browser.close();
 
+// Each click's latency to presentation: that of the mouse's release whose
+// EventLatency, in the trace, spans the click's mark. Chromium leaves out
+// now and then the latency of an event; such a click has no figure.
+const begins = new Map();
+const releases = [];
+for (const event of trace.filter(({ name }) => name === "EventLatency")) {
+  const key = event.id2?.local ?? event.id;
+  if (event.ph === "b" && event.args?.event_latency?.event_type === "MOUSE_RELEASED") {
+    begins.set(key, event.ts);
+  } else if (event.ph === "e" && begins.has(key)) {
+    releases.push({ begin: begins.get(key), end: event.ts });
+    begins.delete(key);
+  }
+}
+const marks = trace
+  .filter(({ name, ph }) => name === "bench-click" && ph !== "e")
+  .map(({ ts }) => ts)
+  .sort((a, b) => a - b);
+if (marks.length !== clicks.length || clicks.length !== kinds.length * repetitions) {
+  console.error(`page-bench: ${clicks.length} clicks, ${marks.length} marks in the trace, not ${kinds.length * repetitions}`);
+  process.exit(1);
+}
+const presented = marks.map((mark) => {
+  const release = releases.find(({ begin, end }) => begin <= mark && mark <= end);
+  return release ? (release.end - release.begin) / 1000 : null;
+});
+if (presented.filter((ms) => ms === null).length > clicks.length / 10) {
+  console.error("page-bench: the trace holds the latency of too few clicks");
+  process.exit(1);
+}
+const times = Object.fromEntries(kinds.map((kind) => [kind, []]));
+clicks.forEach((click, i) => {
+  times[click.bare ? bareName : click.id].push({
+    presented: presented[i],
+    frame: click.drawn - click.start,
+    handler: click.handled - click.start,
+  });
+});
+
 console.log(`page, headless Chromium with unpaced frames, medians of ${repetitions}:`);
-console.log(`  load to the first frame with the window  ${median(loads).toFixed(1)} ms`);
-for (const [button, times] of Object.entries(clicks)) {
-  const frame = median(times.map((t) => t.frame)).toFixed(2);
-  const handler = median(times.map((t) => t.handler)).toFixed(2);
+console.log(`  load to the first frame with the window and its texts  ${median(loads).toFixed(1)} ms`);
+console.log("  click                to presentation   to the end of the next frame   of it the handler");
+for (const [kind, runs] of Object.entries(times)) {
+  const figure = (key) =>
+    `${median(runs.map((run) => run[key]).filter((ms) => ms !== null)).toFixed(2)} ms`;
   console.log(
-    `  click ${button.padEnd(12)} to the end of the next frame ${frame} ms, of it the handler ${handler} ms`,
+    `  ${kind.padEnd(20)} ${figure("presented").padStart(15)} ${figure("frame").padStart(30)} ${figure("handler").padStart(19)}`,
   );
 }

@@ -126,9 +126,8 @@ void PageBoard::CreateControls(val& form) {
 }
 
 // The controls that take the focus follow the frames and labels in the
-// window's Tab order, which the page's order of elements gives: a positive
-// tabindex would give it too, but assistive technology and the browser's
-// own navigation follow the elements' order.
+// window's Tab order: the elements' order gives it, as a positive tabindex
+// would, and a screen reader reads them in it too.
 void PageBoard::SetTabOrder(val& form) const {
     for (const layout::Control& control : layout::TabOrder()) {
         val& element = std::holds_alternative<Box>(control) ? ElementOf(std::get<Box>(control))
