@@ -204,7 +204,10 @@ const marks = trace
   .map(({ ts }) => ts)
   .sort((a, b) => a - b);
 if (marks.length !== clicks.length || clicks.length !== kinds.length * repetitions) {
-  console.error(`page-bench: ${clicks.length} clicks, ${marks.length} marks in the trace, not ${kinds.length * repetitions}`);
+  console.error(
+    `page-bench: ${clicks.length} clicks, ${marks.length} marks in the trace, ` +
+      `not ${kinds.length * repetitions}`,
+  );
   process.exit(1);
 }
 const presented = marks.map((mark) => {
@@ -230,7 +233,6 @@ console.log("  click                to presentation   to the end of the next fra
 for (const [kind, runs] of Object.entries(times)) {
   const figure = (key) =>
     `${median(runs.map((run) => run[key]).filter((ms) => ms !== null)).toFixed(2)} ms`;
-  console.log(
-    `  ${kind.padEnd(20)} ${figure("presented").padStart(15)} ${figure("frame").padStart(30)} ${figure("handler").padStart(19)}`,
-  );
+  const columns = [figure("presented").padStart(15), figure("frame").padStart(30)];
+  console.log(`  ${kind.padEnd(20)} ${columns.join(" ")} ${figure("handler").padStart(19)}`);
 }

@@ -56,7 +56,7 @@ export async function checkFrameGroups({ openPage, expectEqual, tables }) {
   const wrong = tables.boxes
     .map((id) => [id, found.has(id) ? found.get(id) : "no text box", frameCaptionOf(tables, id)])
     .filter(([, actual, expected]) => actual !== expected)
-    .map(([id, actual, expected]) => `${id}: in ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
+    .map(([id, actual, wanted]) => `${id}: in ${JSON.stringify(actual)}, not ${JSON.stringify(wanted)}`);
   expectEqual("accessibility tree: each box in its frame's group", wrong, []);
   await page.context().close();
 }
@@ -74,14 +74,19 @@ export async function checkAxe({ openPage, expectEqual, tables, setState, click,
       const results = await window.axe.run(document, { resultTypes: ["violations"] });
       return results.violations.map(({ id, impact, help, nodes }) => {
         const targets = nodes.map((node) => node.target.join(" "));
-        const inWindow = targets.filter((target) => document.querySelector(target)?.closest("#Form1, #Box"));
+        const inWindow = targets.filter((target) =>
+          document.querySelector(target)?.closest("#Form1, #Box"),
+        );
         return { id, impact, help, targets, inWindow };
       });
     });
-    const grave = (v) => v.inWindow.length > 0 && (v.impact === "serious" || v.impact === "critical");
+    const grave = ({ impact, inWindow }) =>
+      inWindow.length > 0 && (impact === "serious" || impact === "critical");
     expectEqual(
       `axe-core ${when}: no serious or critical violation in the window`,
-      violations.filter(grave).map(({ id, impact, inWindow }) => `${impact} ${id}: ${inWindow.slice(0, 5).join(", ")}`),
+      violations
+        .filter(grave)
+        .map(({ id, impact, inWindow }) => `${impact} ${id}: ${inWindow.slice(0, 5).join(", ")}`),
       [],
     );
     for (const { id, impact, help, targets } of violations.filter((v) => !grave(v))) {
@@ -137,10 +142,11 @@ export async function checkFirstFrame({ browser, pageUrl, expectEqual }) {
   await page.waitForFunction(() => window.framesWithWindow.length === 2);
   const [first, second] = await page.evaluate(() => window.framesWithWindow);
   const mark = await page.evaluate(() => performance.getEntriesByName("window-drawn")[0]?.startTime);
-  expectEqual("the first frame with the window: its font ready, its texts drawn", [first.fontReady, first.faces], [
-    true,
-    ["loaded"],
-  ]);
+  expectEqual(
+    "the first frame with the window: its font ready, its texts drawn",
+    [first.fontReady, first.faces],
+    [true, ["loaded"]],
+  );
   expectEqual(
     "the first frame with the window: the page's load is marked in it",
     mark >= first.time && mark < second.time,
