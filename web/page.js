@@ -201,29 +201,31 @@
   // An open box stays whole in the middle of the visible part of the
   // screen, at any scale of the window and any zoom: at its size at 100 %,
   // or at the window's when the window is drawn larger; its text scrolls
-  // when the screen is too small for it.
+  // when the screen is too small for it. Placed before it opens, so that
+  // the focus it gives OK finds OK in view and scrolls nothing.
   function keepBoxInView(dialog, windowScale) {
     function place() {
-      if (!dialog.open) {
-        return;
-      }
       const { part, zoom, room } = sizeInView(dialog, Math.max(1, windowScale()), 8);
       const style = dialog.style;
       style.margin = "0";
       style.minWidth = `${Math.min(220, room[0])}px`;
       style.maxWidth = `${Math.min(480, room[0])}px`;
       style.maxHeight = `${room[1]}px`;
-      const r = dialog.getBoundingClientRect();
-      moveTo(
-        dialog,
-        zoom,
-        part.left + (part.width - r.width) / 2,
-        part.top + (part.height - r.height) / 2,
-      );
+      style.transform = "translate(-50%, -50%)";
+      moveTo(dialog, zoom, part.left + part.width / 2, part.top + part.height / 2);
     }
-    new MutationObserver(place).observe(dialog, { attributes: true, attributeFilter: ["open"] });
-    window.visualViewport.addEventListener("resize", place);
-    window.visualViewport.addEventListener("scroll", place);
+    dialog.addEventListener("beforetoggle", function (event) {
+      if (event.newState === "open") {
+        place();
+      }
+    });
+    for (const type of ["resize", "scroll"]) {
+      window.visualViewport.addEventListener(type, function () {
+        if (dialog.open) {
+          place();
+        }
+      });
+    }
   }
 
   // A long press on a box or a button shows its help, the tooltip a mouse
@@ -304,17 +306,12 @@
         }
       }
     });
-    // The click a browser may send at the end of the press.
-    form.addEventListener(
-      "click",
-      function (event) {
-        if (shownFor !== null && event.target.closest("input, button") === shownFor) {
-          event.stopPropagation();
-          event.preventDefault();
-        }
-      },
-      true,
-    );
+    // The end of the press that showed the tip is no tap: no focus, no click.
+    form.addEventListener("touchend", function (event) {
+      if (shownFor !== null) {
+        event.preventDefault();
+      }
+    });
     window.visualViewport.addEventListener("resize", function () {
       if (shownFor !== null) {
         place();

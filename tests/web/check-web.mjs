@@ -44,12 +44,17 @@ const browser = await chromium.launch({
   args: ["--disable-gpu", ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [])],
 });
 
-// A fresh page in the language given; every page error, console error and
-// request that is not the file itself is kept for the end.
+// A fresh page in the language given, on a desktop's screen with the window
+// at 100 %, as the desktop draws it, or on the device given (the context's
+// options), the window at the scale that fits; every page error, console
+// error and request that is not the file itself is kept for the end.
 const problems = [];
 let refusalExpected = false;
-async function openPage(locale) {
-  const context = await browser.newContext({ locale, viewport: { width: 1000, height: 620 } });
+async function openPage(locale, device) {
+  const context = await browser.newContext({
+    locale,
+    ...(device ?? { viewport: { width: 1000, height: 620 } }),
+  });
   await context.route("**/*", (route) => {
     const url = route.request().url();
     if (url === pageUrl || url.startsWith("data:")) {
@@ -67,6 +72,9 @@ async function openPage(locale) {
   });
   await page.goto(pageUrl);
   await page.waitForSelector("html[data-ready=true]");
+  if (!device) {
+    await page.evaluate(() => document.getElementById("Scale").click());
+  }
   return page;
 }
 
