@@ -132,7 +132,7 @@
         form.contains(box) &&
         !isInside(box.getBoundingClientRect(), visiblePart())
       ) {
-        box.scrollIntoView({ block: "nearest", inline: "nearest" });
+        box.scrollIntoView({ block: "center", inline: "center" });
       }
     });
   }

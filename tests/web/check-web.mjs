@@ -11,6 +11,7 @@
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
+import * as screen from "./checks/screen.mjs";
 
 const [pagePath, tablesPath] = process.argv.slice(2);
 if (!pagePath || !tablesPath) {
@@ -535,6 +536,14 @@ await checkSecurityPolicy(italian);
 const english = await openPage("en-US");
 await checkHelp(english, "en-US");
 await checkFailingClicks(english, "en-US", false);
+
+const shared = { browser, openPage, expectEqual, tables, setState, state, closeBox, pagePath };
+await screen.checkFit(shared);
+await screen.checkLongPress(shared);
+await screen.checkEnter(shared);
+await screen.checkInView(shared);
+await screen.checkPrint(shared);
+await screen.checkEmbedded(shared);
 
 await browser.close();
 
