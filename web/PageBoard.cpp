@@ -37,6 +37,8 @@ val CreateTextBox(val& document, val& form, const Box& box, const layout::Rect& 
     input.set("type", std::string("text"));
     input.set("spellcheck", false);
     input.set("autocomplete", std::string("off"));
+    // An on-screen keyboard's action key moves to the next box.
+    input.set("enterKeyHint", std::string("next"));
     return input;
 }
 

@@ -54,15 +54,20 @@ void ChooseLanguage(std::string_view language) {
 // Builds the window inside `form`; messages open `dialog`. Numbers are read
 // and written with the browser's decimal separator and minus sign, reports
 // and help are in the browser's first language (a BCP 47 tag, "it-IT").
+// The first box takes the focus only when the page is the browser's top
+// document: inside another page, a focus would scroll that page to the
+// window and take its keyboard.
 void StartPage(val form, val dialog, std::string decimalSeparator, std::string minusSign,
-               std::string language) {
+               std::string language, bool topDocument) {
     ChooseLanguage(language);
     val::global("document").set("title", std::string(kApplicationTitle));
     auto& page = ThePage();
     page = std::make_unique<Page>(std::move(form), std::move(dialog),
                                   NumberFormat{std::move(decimalSeparator), std::move(minusSign)});
     GiveHelp(page->board, page->format);
-    page->board.FocusAndSelect(CellBox{CellField::Griglia, 0});
+    if (topDocument) {
+        page->board.FocusAndSelect(CellBox{CellField::Griglia, 0});
+    }
 }
 
 // The box with that control name, "Gamma" or "Vs(12)".

@@ -33,6 +33,26 @@
     return bytes;
   }
 
+  // The page is the browser's top document, not a frame of another page.
+  function isTopDocument() {
+    try {
+      return window.top === window;
+    } catch {
+      return false;
+    }
+  }
+
+  // The window's controls that take the focus, in its Tab order.
+  function tabOrder(form) {
+    return Array.from(form.querySelectorAll("input, button"))
+      .filter(function (control) {
+        return !control.disabled;
+      })
+      .sort(function (a, b) {
+        return a.tabIndex - b.tabIndex;
+      });
+  }
+
   // Tab and Shift+Tab go round the window's controls, as on the desktop,
   // instead of leaving the page at its first or last one.
   function keepTabInside(form) {
@@ -40,13 +60,7 @@
       if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) {
         return;
       }
-      const order = Array.from(form.querySelectorAll("input, button"))
-        .filter(function (control) {
-          return !control.disabled;
-        })
-        .sort(function (a, b) {
-          return a.tabIndex - b.tabIndex;
-        });
+      const order = tabOrder(form);
       const first = order[0];
       const last = order[order.length - 1];
       const wrapTo = event.shiftKey
@@ -68,6 +82,253 @@
     return font.loaded;
   }
 
+  // Enter in a box, the action key of an on-screen keyboard, which has no
+  // Tab, moves to the next box in the window's Tab order. (On a button,
+  // Enter presses it, as the browser does.)
+  function enterMovesOn(form) {
+    form.addEventListener("keydown", function (event) {
+      const box = event.target;
+      if (
+        event.key !== "Enter" ||
+        event.isComposing ||
+        event.altKey ||
+        event.ctrlKey ||
+        event.metaKey ||
+        event.shiftKey ||
+        !(box instanceof HTMLInputElement)
+      ) {
+        return;
+      }
+      event.preventDefault();
+      const boxes = tabOrder(form).filter(function (control) {
+        return control instanceof HTMLInputElement;
+      });
+      const next = boxes[(boxes.indexOf(box) + 1) % boxes.length];
+      next.focus();
+      next.select();
+    });
+  }
+
+  // The part of the screen the user sees: the visual viewport, which a
+  // pinch zooms into and an on-screen keyboard shrinks, in the layout
+  // viewport's coordinates, as getBoundingClientRect gives a rectangle.
+  function visiblePart() {
+    const view = window.visualViewport;
+    return {
+      left: view.offsetLeft,
+      top: view.offsetTop,
+      width: view.width,
+      height: view.height,
+      scale: view.scale,
+    };
+  }
+
+  function isInside(rect, part) {
+    return (
+      rect.left >= part.left &&
+      rect.top >= part.top &&
+      rect.right <= part.left + part.width &&
+      rect.bottom <= part.top + part.height
+    );
+  }
+
+  // The box with the focus stays in view when the visible part of the
+  // screen shrinks, as when an on-screen keyboard opens over the page.
+  function keepFocusInView(form) {
+    window.visualViewport.addEventListener("resize", function () {
+      const box = document.activeElement;
+      if (
+        box instanceof HTMLInputElement &&
+        form.contains(box) &&
+        !isInside(box.getBoundingClientRect(), visiblePart())
+      ) {
+        box.scrollIntoView({ block: "center", inline: "center" });
+      }
+    });
+  }
+
+  // Draws the window at the scale that fits the room below the bar,
+  // centred, or at 100 %; the bar's button switches between the two and
+  // names the one it switches to. The room is the root's client area, which
+  // a phone's browser does not widen to a window too wide for it, as it
+  // does its inner width; measured first before the window is built, where
+  // it lays out nothing else. `apply` then scales the built window, `scale`
+  // gives the scale in use.
+  function scaleWindow(form, bar, button) {
+    const root = document.documentElement;
+    let fit = true;
+    let scale = 1;
+    let room = [0, 0];
+    function measure() {
+      // At fit the page has no scroll bars to take room.
+      root.dataset.scale = fit ? "fit" : "100";
+      room = [root.clientWidth, root.clientHeight - bar.getBoundingClientRect().height];
+    }
+    function apply() {
+      const width = parseFloat(form.style.width);
+      const height = parseFloat(form.style.height);
+      scale = fit ? Math.min(room[0] / width, room[1] / height) : 1;
+      form.style.setProperty("--window-scale", String(scale));
+      button.textContent = fit ? "100 %" : "fit";
+    }
+    function change() {
+      measure();
+      apply();
+    }
+    button.addEventListener("click", function () {
+      fit = !fit;
+      change();
+    });
+    window.addEventListener("resize", change);
+    measure();
+    return {
+      apply,
+      scale: function () {
+        return scale;
+      },
+    };
+  }
+
+  // An element of the page's own (a box, a tip) at the same size on the
+  // screen whatever the pinch zoom, `size` times its size at 100 %, and no
+  // larger than the visible part of the screen less `margin` screen pixels
+  // each side: its zoom, and the room it has in its own pixels.
+  function sizeInView(element, size, margin) {
+    const part = visiblePart();
+    const zoom = size / part.scale;
+    element.style.zoom = String(zoom);
+    const inset = (2 * margin) / part.scale;
+    return { part, zoom, room: [(part.width - inset) / zoom, (part.height - inset) / zoom] };
+  }
+
+  // Moves a fixed element to (left, top), in the layout viewport's
+  // coordinates: its own zoom scales its position too.
+  function moveTo(element, zoom, left, top) {
+    element.style.left = `${left / zoom}px`;
+    element.style.top = `${top / zoom}px`;
+  }
+
+  // An open box stays whole in the middle of the visible part of the
+  // screen, at any scale of the window and any zoom: at its size at 100 %,
+  // or at the window's when the window is drawn larger; its text scrolls
+  // when the screen is too small for it. Placed before it opens, so that
+  // the focus it gives OK finds OK in view and scrolls nothing.
+  function keepBoxInView(dialog, windowScale) {
+    function place() {
+      const { part, zoom, room } = sizeInView(dialog, Math.max(1, windowScale()), 8);
+      const style = dialog.style;
+      style.margin = "0";
+      style.minWidth = `${Math.min(220, room[0])}px`;
+      style.maxWidth = `${Math.min(480, room[0])}px`;
+      style.maxHeight = `${room[1]}px`;
+      style.transform = "translate(-50%, -50%)";
+      moveTo(dialog, zoom, part.left + part.width / 2, part.top + part.height / 2);
+    }
+    dialog.addEventListener("beforetoggle", function (event) {
+      if (event.newState === "open") {
+        place();
+      }
+    });
+    for (const type of ["resize", "scroll"]) {
+      window.visualViewport.addEventListener(type, function () {
+        if (dialog.open) {
+          place();
+        }
+      });
+    }
+  }
+
+  // A long press on a box or a button shows its help, the tooltip a mouse
+  // would show, in the page's tip, above the finger where there is room;
+  // a tap anywhere else hides it. The control keeps its text, selection
+  // and focus, and a button is not pressed. Android reports a long press
+  // as a context menu; other systems do not, hence the page's own timer.
+  function helpOnLongPress(form, tip, program) {
+    const longPress = 500;
+    let timer = 0;
+    let touched = null;
+    let start = null;
+    let shownFor = null;
+    function place() {
+      const { part, zoom, room } = sizeInView(tip, 1, 6);
+      tip.style.maxWidth = `${Math.min(320, room[0])}px`;
+      tip.style.maxHeight = `${room[1]}px`;
+      const gap = 6 / part.scale;
+      const c = shownFor.getBoundingClientRect();
+      const t = tip.getBoundingClientRect();
+      const above = c.top - gap - t.height;
+      const top =
+        above >= part.top + gap ? above : Math.min(c.bottom + gap, part.top + part.height - gap - t.height);
+      const left = Math.max(
+        part.left + gap,
+        Math.min(c.left, part.left + part.width - gap - t.width),
+      );
+      moveTo(tip, zoom, left, top);
+    }
+    function show(control) {
+      if (control instanceof HTMLInputElement) {
+        program.pointerOnBox(control.id);
+      }
+      tip.textContent = control.title;
+      tip.hidden = false;
+      shownFor = control;
+      place();
+    }
+    function hide() {
+      tip.hidden = true;
+      shownFor = null;
+    }
+    function cancel() {
+      clearTimeout(timer);
+      start = null;
+    }
+    document.addEventListener(
+      "pointerdown",
+      function (event) {
+        if (shownFor !== null && event.target !== tip) {
+          hide();
+        }
+      },
+      true,
+    );
+    form.addEventListener("pointerdown", function (event) {
+      cancel();
+      const control = event.target.closest("input, button");
+      touched = event.pointerType === "touch" ? control : null;
+      if (touched !== null) {
+        start = [event.clientX, event.clientY];
+        timer = setTimeout(show, longPress, touched);
+      }
+    });
+    form.addEventListener("pointermove", function (event) {
+      if (start !== null && Math.hypot(event.clientX - start[0], event.clientY - start[1]) > 10) {
+        cancel();
+      }
+    });
+    form.addEventListener("pointerup", cancel);
+    form.addEventListener("pointercancel", cancel);
+    form.addEventListener("contextmenu", function (event) {
+      if (touched !== null && event.target.closest("input, button") === touched) {
+        event.preventDefault();
+        cancel();
+        if (shownFor !== touched) {
+          show(touched);
+        }
+      }
+    });
+    // The end of the press that showed the tip is no tap: no focus, no click.
+    form.addEventListener("touchend", function (event) {
+      if (shownFor !== null) {
+        event.preventDefault();
+      }
+    });
+    window.visualViewport.addEventListener("resize", function () {
+      if (shownFor !== null) {
+        place();
+      }
+    });
+  }
+
   // Builds the window and wires it to the started program.
   function start(program, fontLoaded) {
     const form = document.getElementById("Form1");
@@ -82,8 +343,22 @@
       document.documentElement.dataset.closed = String(++closed);
     });
     const [decimal, minus] = numberFormat();
-    program.startPage(form, dialog, decimal, minus, navigator.language);
-    keepTabInside(form);
+    const topDocument = isTopDocument();
+    const scaling = scaleWindow(
+      form,
+      document.getElementById("Bar"),
+      document.getElementById("Scale"),
+    );
+    program.startPage(form, dialog, decimal, minus, navigator.language, topDocument);
+    scaling.apply();
+    // Inside another page, Tab leaves the window at its ends to that page.
+    if (topDocument) {
+      keepTabInside(form);
+    }
+    enterMovesOn(form);
+    keepFocusInView(form);
+    keepBoxInView(dialog, scaling.scale);
+    helpOnLongPress(form, document.getElementById("Tip"), program);
     // A box's tooltip shows its whole text when the box is too narrow for it.
     form.addEventListener("mouseover", function (event) {
       if (event.target instanceof HTMLInputElement) {

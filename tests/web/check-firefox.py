@@ -2,7 +2,8 @@
 """Opens the page in Debian's Firefox ESR, headless, which takes its
 screenshot at the page's load event, and checks in that picture that the
 window was drawn where the tables written from the desktop's
-(page-tables.json) place each control: every text box's frame and white,
+(page-tables.json) place each control, in a window of its size and the
+page's bar above it, where the window fits at 100 %: every text box's frame and white,
 every frame's line and face, every button's border and face as enabled or
 not at start, and ink in every caption and in every box with a text, in the
 colours the page's style names (web/page.css). Keeps the picture in
@@ -77,7 +78,7 @@ def main(page, tables_path, output):
         tables = json.load(f)
     names = style_names(page)
     missing = {"window-face", "box-face", "line", "light-line", "frame-face", "focus",
-               "frame-line-top"} - names.keys()
+               "frame-line-top", "bar-height"} - names.keys()
     if missing:
         sys.exit(f"check-firefox: the page's style names no {', '.join(sorted(missing))}")
     background = rgb(names["window-face"])
@@ -90,8 +91,12 @@ def main(page, tables_path, output):
     # A frame's line is this far below the top of its caption (fieldset::before).
     frame_line_top = pixels_of(names["frame-line-top"])
     width, height = tables["client"]
-    screenshot(page, width, height, output)
+    bar = pixels_of(names["bar-height"])
+    screenshot(page, width, bar + height, output)
     picture = Image.open(output).convert("RGB")
+    # The window, below the bar.
+    whole = picture.size
+    picture = picture.crop((0, bar, width, bar + height))
     pixels = picture.load()
 
     checks = 0
@@ -115,8 +120,8 @@ def main(page, tables_path, output):
         check(f"{what}: a text in ({x}, {y}, {w}, {h})", darkest < min(face) - 60,
               f"the darkest {darkest}")
 
-    check("the picture has the window's size", picture.size == (width, height), picture.size)
-    if picture.size != (width, height):
+    check("the picture has the window's and the bar's size", whole == (width, bar + height), whole)
+    if whole != (width, bar + height):
         report(failures, checks, output)
     colour("the window's background", width - 1, 0, background)
 

@@ -12,6 +12,7 @@ import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 import { checkAxe, checkFirstFrame, checkFocusScrollsNothing, checkFrameGroups } from "./checks/frame.mjs";
+import * as screen from "./checks/screen.mjs";
 
 const [pagePath, tablesPath] = process.argv.slice(2);
 if (!pagePath || !tablesPath) {
@@ -45,12 +46,17 @@ const browser = await chromium.launch({
   args: ["--disable-gpu", ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [])],
 });
 
-// A fresh page in the language given; every page error, console error and
-// request that is not the file itself is kept for the end.
+// A fresh page in the language given, on a desktop's screen with the window
+// at 100 %, as the desktop draws it, or on the device given (the context's
+// options), the window at the scale that fits; every page error, console
+// error and request that is not the file itself is kept for the end.
 const problems = [];
 let refusalExpected = false;
-async function openPage(locale) {
-  const context = await browser.newContext({ locale, viewport: { width: 1000, height: 620 } });
+async function openPage(locale, device) {
+  const context = await browser.newContext({
+    locale,
+    ...(device ?? { viewport: { width: 1000, height: 620 } }),
+  });
   await context.route("**/*", (route) => {
     const url = route.request().url();
     if (url === pageUrl || url.startsWith("data:")) {
@@ -68,6 +74,9 @@ async function openPage(locale) {
   });
   await page.goto(pageUrl);
   await page.waitForSelector("html[data-ready=true]");
+  if (!device) {
+    await page.evaluate(() => document.getElementById("Scale").click());
+  }
   return page;
 }
 
@@ -529,11 +538,29 @@ const english = await openPage("en-US");
 await checkHelp(english, "en-US");
 await checkFailingClicks(english, "en-US", false);
 
-const helpers = { browser, openPage, pageUrl, tables, expectEqual, click, state, setState, dialog, closeBox };
+const helpers = {
+  browser,
+  openPage,
+  pageUrl,
+  pagePath,
+  tables,
+  expectEqual,
+  click,
+  state,
+  setState,
+  dialog,
+  closeBox,
+};
 await checkFrameGroups(helpers);
 await checkAxe(helpers);
 await checkFirstFrame(helpers);
 await checkFocusScrollsNothing(helpers);
+await screen.checkFit(helpers);
+await screen.checkLongPress(helpers);
+await screen.checkEnter(helpers);
+await screen.checkInView(helpers);
+await screen.checkPrint(helpers);
+await screen.checkEmbedded(helpers);
 
 await browser.close();
 

@@ -18,11 +18,17 @@ const browser = await chromium.launch({
   executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
   args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
 });
-// A viewport of the window's size, as the tables give it.
+// A viewport of the window's size, as the tables give it, and the page's bar;
+// the window at 100 %.
 const [width, height] = tables.client;
 const page = await browser.newPage({ locale: "it-IT", viewport: { width, height } });
 await page.goto(pathToFileURL(pagePath).href);
 await page.waitForSelector("html[data-ready=true]");
+const bar = await page.evaluate(() => {
+  document.getElementById("Scale").click();
+  return document.getElementById("Bar").getBoundingClientRect().height;
+});
+await page.setViewportSize({ width, height: height + Math.ceil(bar) });
 await page.evaluate(
   ({ ids, texts }) => {
     ids.forEach((id, i) => {

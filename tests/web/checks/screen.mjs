@@ -1,0 +1,402 @@
+// The page on any screen and inside another page: the window at the scale
+// that fits, the bar's switch to 100 %, help on a long press, Enter moving
+// to the next box, the focused box and an open box in the visible part of
+// the screen, the printed page, and the page in a frame of a course's page
+// (no scroll, no focus taken, Tab out at both ends).
+
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
+
+const touch = { hasTouch: true, isMobile: true };
+const devices = [
+  { name: "desktop 1366×768", viewport: { width: 1366, height: 768 } },
+  { name: "desktop 1920×1080", viewport: { width: 1920, height: 1080 } },
+  { name: "tablet 820×1180", viewport: { width: 820, height: 1180 }, ...touch },
+  { name: "phone 390×844", viewport: { width: 390, height: 844 }, ...touch },
+  { name: "phone 844×390", viewport: { width: 844, height: 390 }, ...touch },
+];
+const touchDevices = devices.filter((device) => device.hasTouch);
+
+function contextOptions({ name, ...options }) {
+  return options;
+}
+
+// What the user sees of the page (its visual viewport), the window's and
+// the bar's boxes and the scale the window is drawn at.
+async function screen(page) {
+  return page.evaluate(() => {
+    const rect = (element) => {
+      if (!element) {
+        return { left: 0, top: 0, right: 0, bottom: 0 };
+      }
+      const r = element.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    };
+    const view = window.visualViewport;
+    return {
+      view: {
+        left: view.offsetLeft,
+        top: view.offsetTop,
+        right: view.offsetLeft + view.width,
+        bottom: view.offsetTop + view.height,
+      },
+      room: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+      window: rect(document.getElementById("Form1")),
+      bar: rect(document.getElementById("Bar")),
+      toggle: document.getElementById("Scale")?.textContent ?? null,
+    };
+  });
+}
+
+// Rectangle `inner` lies inside `outer`, to a hundredth of a pixel.
+function inside(inner, outer) {
+  const e = 0.01;
+  return (
+    inner.left >= outer.left - e &&
+    inner.top >= outer.top - e &&
+    inner.right <= outer.right + e &&
+    inner.bottom <= outer.bottom + e
+  );
+}
+
+// At fit, the window is whole in view below the bar, as large as the room
+// lets it be, centred, and laid out as at 100 %, only larger or smaller;
+// the bar's button switches to 100 % and back.
+export async function checkFit({ openPage, expectEqual, tables }) {
+  const [width, height] = tables.client;
+  for (const device of devices) {
+    const page = await openPage("it-IT", contextOptions(device));
+    const s = await screen(page);
+    const scale = Math.min(s.room[0] / width, (s.room[1] - s.bar.bottom) / height);
+    const room = { left: 0, top: s.bar.bottom, right: s.room[0], bottom: s.room[1] };
+    const w = s.window;
+    expectEqual(
+      `fit on a ${device.name}: the window whole in view below the bar, at the scale that fits, centred`,
+      {
+        inView: inside(w, s.view) && inside(w, room),
+        size: [w.right - w.left, w.bottom - w.top].map((d) => Math.round(d)),
+        centred: [w.left - room.left - (room.right - w.right), w.top - room.top - (room.bottom - w.bottom)].map(
+          (d) => Math.abs(d) < 1,
+        ),
+        toggle: s.toggle,
+      },
+      {
+        inView: true,
+        size: [Math.round(width * scale), Math.round(height * scale)],
+        centred: [true, true],
+        toggle: "100 %",
+      },
+    );
+    // Every control where the layout places it, at the window's scale.
+    const misplaced = await page.evaluate(
+      ({ controls, scale }) => {
+        const origin = document.getElementById("Form1").getBoundingClientRect();
+        return controls
+          .filter(({ id, rect }) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            const shown = [r.left - origin.left, r.top - origin.top, r.width, r.height];
+            return shown.some((v, i) => Math.abs(v / scale - rect[i]) > 0.5);
+          })
+          .map(({ id }) => id);
+      },
+      { controls: tables.controls, scale },
+    );
+    expectEqual(`fit on a ${device.name}: every control in its place`, misplaced, []);
+    if (s.toggle === null) {
+      await page.context().close();
+      continue;
+    }
+    await page.click("#Scale");
+    const full = await screen(page);
+    expectEqual(
+      `fit on a ${device.name}: the bar's button draws the window at 100 %`,
+      [full.window.right - full.window.left, full.window.bottom - full.window.top, full.toggle],
+      [width, height, "fit"],
+    );
+    await page.click("#Scale");
+    const back = await screen(page);
+    expectEqual(
+      `fit on a ${device.name}: and back to fit`,
+      [back.window, back.toggle],
+      [s.window, "100 %"],
+    );
+    await page.context().close();
+  }
+}
+
+// The window's state a long press must leave as it was.
+async function untouched(page, tables) {
+  return page.evaluate((buttons) => {
+    const e = document.activeElement;
+    return {
+      focus: e.id,
+      selection: [e.selectionStart ?? null, e.selectionEnd ?? null],
+      texts: Array.from(document.querySelectorAll("#Form1 > input")).map((b) => b.value),
+      flags: buttons.map((id) => !document.getElementById(id).disabled),
+      boxOpen: document.getElementById("Box").open,
+    };
+  }, tables.buttons);
+}
+
+// A long press on a box or a button shows its help, whole in view, and
+// takes neither the focus nor the text nor a click; a tap elsewhere hides
+// it. A box with a text too wide for it shows the text too, as its
+// tooltip does.
+export async function checkLongPress({ openPage, expectEqual, tables }) {
+  const w = tables.wholeText;
+  const help = tables.helpAndNames["it-IT"].help;
+  const cases = [
+    { name: "Gamma", id: "Gamma", text: null, tip: help.Gamma },
+    { name: "Inizializza", id: "Inizializza", text: null, tip: help.Inizializza },
+    { name: `${w.box} with a text too wide for it`, id: w.box, text: w.text, tip: w.tips["it-IT"] },
+  ];
+  for (const device of touchDevices) {
+    const page = await openPage("it-IT", contextOptions(device));
+    const cdp = await page.context().newCDPSession(page);
+    for (const c of cases) {
+      if (c.text !== null) {
+        await page.evaluate(([id, text]) => {
+          document.getElementById(id).value = text;
+        }, [c.id, c.text]);
+      }
+      const before = await untouched(page, tables);
+      const [x, y] = await page.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+      }, c.id);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      const shown = await page
+        .waitForFunction(() => document.getElementById("Tip")?.hidden === false, null, { timeout: 5000 })
+        .then(
+          () => true,
+          () => false,
+        );
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      const tip = await page.evaluate(() => {
+        const tip = document.getElementById("Tip");
+        const r = tip?.getBoundingClientRect();
+        const view = window.visualViewport;
+        return tip
+          ? {
+              text: tip.textContent,
+              inView:
+                r.left >= view.offsetLeft &&
+                r.top >= view.offsetTop &&
+                r.right <= view.offsetLeft + view.width &&
+                r.bottom <= view.offsetTop + view.height,
+            }
+          : null;
+      });
+      expectEqual(
+        `long press on ${c.name}, ${device.name}: its help, whole in view`,
+        [shown, tip],
+        [true, { text: c.tip, inView: true }],
+      );
+      // A frame later, whatever the release sent has run.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+      expectEqual(
+        `long press on ${c.name}, ${device.name}: focus, texts and flags as they were`,
+        await untouched(page, tables),
+        before,
+      );
+      await page.touchscreen.tap(device.viewport.width - 2, 2);
+      expectEqual(
+        `long press on ${c.name}, ${device.name}: a tap elsewhere hides the help`,
+        await page.evaluate(() => document.getElementById("Tip")?.hidden ?? null),
+        true,
+      );
+    }
+    await page.context().close();
+  }
+}
+
+// Enter in a box, an on-screen keyboard's action key ("next" on every box),
+// moves to the next box in the window's Tab order, round from the last;
+// on a button it presses the button.
+export async function checkEnter({ openPage, expectEqual, tables, setState, state }) {
+  const page = await openPage("it-IT", contextOptions(touchDevices[2]));
+  const hints = await page.evaluate(() =>
+    Array.from(document.querySelectorAll("#Form1 > input"))
+      .filter((box) => box.enterKeyHint !== "next")
+      .map((box) => box.id),
+  );
+  expectEqual("Enter: every box's action key says next", hints, []);
+  const boxes = tables.tabOrder.filter((id) => !tables.buttons.includes(id));
+  const moves = [];
+  for (const from of [boxes[0], "Teta", boxes[boxes.length - 1]]) {
+    await page.focus(`[id="${from}"]`);
+    await page.keyboard.press("Enter");
+    moves.push(
+      await page.evaluate(() => {
+        const e = document.activeElement;
+        return [e.id, e.selectionStart, e.selectionEnd === e.value.length];
+      }),
+    );
+  }
+  const next = (id) => boxes[(boxes.indexOf(id) + 1) % boxes.length];
+  expectEqual(
+    "Enter: to the next box, its text selected",
+    moves,
+    [boxes[0], "Teta", boxes[boxes.length - 1]].map((id) => [next(id), 0, true]),
+  );
+  const t = tables.transitions.find((t) => t.click === "Inizializza" && t.message === null);
+  await setState(page, t.texts, t.from);
+  await page.focus("#Inizializza");
+  await page.keyboard.press("Enter");
+  const after = await state(page);
+  expectEqual("Enter on a button presses it", [after.flags, after.focus], [t.to, t.focusAfter]);
+  await page.context().close();
+}
+
+// The part of the screen the user sees shrinks (a pinch zoom here, an
+// on-screen keyboard on a phone): the box with the focus stays in it, and
+// an open box is whole in it, with its OK, at every size of the screen.
+export async function checkInView({ openPage, expectEqual, tables, setState, closeBox }) {
+  const g = tables.gammaNotANumber;
+  for (const device of touchDevices) {
+    for (const zoom of [1, 3]) {
+      const page = await openPage("it-IT", contextOptions(device));
+      const cdp = await page.context().newCDPSession(page);
+      await page.evaluate((id) => document.getElementById(id).focus({ preventScroll: true }), "Vs(99)");
+      await cdp.send("Emulation.setPageScaleFactor", { pageScaleFactor: zoom });
+      await page.waitForFunction((zoom) => window.visualViewport.scale === zoom, zoom);
+      // The page has seen the view's change.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+      const view = async (id) =>
+        page.evaluate((id) => {
+          const r = document.querySelector(id).getBoundingClientRect();
+          const v = window.visualViewport;
+          return (
+            r.left >= v.offsetLeft - 0.01 &&
+            r.top >= v.offsetTop - 0.01 &&
+            r.right <= v.offsetLeft + v.width + 0.01 &&
+            r.bottom <= v.offsetTop + v.height + 0.01
+          );
+        }, id);
+      if (zoom > 1) {
+        expectEqual(`in view, ${device.name} zoomed in: the box with the focus`, await view('[id="Vs(99)"]'), true);
+      }
+      await setState(page, g.texts, g.from);
+      await page.evaluate(() => document.getElementById("Evaluation").click());
+      const open = await page.evaluate(() => document.getElementById("Box").open);
+      expectEqual(
+        `in view, ${device.name} at zoom ${zoom}: a box whole in view, with its OK`,
+        [open, await view("#Box"), await view("#Box .ok")],
+        [true, true, true],
+      );
+      await closeBox(page);
+      await page.context().close();
+    }
+  }
+}
+
+// Printed, the window comes out whole on one page in landscape, at 100 %,
+// without the bar.
+export async function checkPrint({ openPage, expectEqual, tables }) {
+  const page = await openPage("it-IT", contextOptions(devices[1]));
+  for (const format of ["A4", "Letter"]) {
+    const pdf = (await page.pdf({ format, preferCSSPageSize: true })).toString("latin1");
+    const pages = pdf.match(/\/Type\s*\/Page\b/g)?.length ?? 0;
+    const box = pdf.match(/\/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]/);
+    expectEqual(`print on ${format}: one page, in landscape`, [pages, box !== null && Number(box[1]) > Number(box[2])], [
+      1,
+      true,
+    ]);
+  }
+  await page.emulateMedia({ media: "print" });
+  const printed = await page.evaluate(() => {
+    const r = document.getElementById("Form1").getBoundingClientRect();
+    const bar = document.getElementById("Bar");
+    return [r.width, r.height, bar ? getComputedStyle(bar).display : null];
+  });
+  expectEqual("print: the window at 100 %, no bar", printed, [...tables.client, "none"]);
+  await page.context().close();
+}
+
+// The line README.md gives a teacher for a course page, as the guide gives it.
+function courseLine() {
+  const line = (file) =>
+    readFileSync(new URL(`../../../${file}`, import.meta.url), "utf8").match(/<iframe [^\n]*<\/iframe>/)?.[0] ?? null;
+  return [line("README.md"), line("docs/guide.md")];
+}
+
+// Serves `files` (path to [type, text]) on 127.0.0.1; gives its origin.
+async function serve(files) {
+  const server = createServer((request, response) => {
+    const file = files.get(request.url);
+    response.writeHead(file ? 200 : 404, { "content-type": file ? file[0] : "text/plain" });
+    response.end(file ? file[1] : "");
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+// Inside a tall course page, far down, in the line the README gives (other
+// origin, sandboxed) and in a plain frame of the same origin: opening
+// scrolls nothing and takes no focus; Tab from the link before the frame
+// enters the window's first control, Tab from its last control goes to the
+// link after it, and Shift+Tab the same way back.
+export async function checkEmbedded({ browser, expectEqual, tables, pagePath }) {
+  const [readme, guide] = courseLine();
+  expectEqual("a course page: README and the guide give the same line", [readme !== null, readme], [true, guide]);
+  if (readme === null) {
+    return;
+  }
+  const page = readFileSync(pagePath);
+  const file = "/policy-iteration.html";
+  const pages = await serve(new Map([[file, ["text/html", page]]]));
+  const host = (frame) =>
+    `<!DOCTYPE html><html><body><a id="before" href="#">before</a>` +
+    `<div style="height: 3000px"></div>${frame}<a id="after" href="#">after</a>` +
+    `<div style="height: 2000px"></div></body></html>`;
+  const hosts = await serve(
+    new Map([
+      ["/other.html", ["text/html", host(readme.replace(/src="[^"]*"/, `src="${pages.origin}${file}"`))]],
+      [file, ["text/html", page]],
+      ["/same.html", ["text/html", host(`<iframe src="${file}" width="1000" height="640"></iframe>`)]],
+    ]),
+  );
+  const order = tables.tabOrder.filter((id) => {
+    const button = tables.buttons.indexOf(id);
+    return button < 0 || tables.startEnabled[button];
+  });
+  for (const [name, path] of [
+    ["another origin, the README's line", "/other.html"],
+    ["the same origin", "/same.html"],
+  ]) {
+    const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
+    const tab = await context.newPage();
+    await tab.goto(hosts.origin + path);
+    const frame = tab.frames()[1];
+    await frame.waitForFunction(() => document.getElementById("Form1")?.childElementCount > 0);
+    const focus = () =>
+      Promise.all([
+        tab.evaluate(() => document.activeElement.id || document.activeElement.tagName),
+        frame.evaluate(() => document.activeElement.id || document.activeElement.tagName),
+      ]);
+    expectEqual(
+      `embedded, ${name}: opening scrolls nothing and takes no focus`,
+      [await tab.evaluate(() => window.scrollY), await focus()],
+      [0, ["BODY", "BODY"]],
+    );
+    await tab.focus("#before");
+    await tab.keyboard.press("Tab");
+    const entered = await focus();
+    await frame.focus(`[id="${order[order.length - 1]}"]`);
+    await tab.keyboard.press("Tab");
+    const left = await focus();
+    await tab.keyboard.press("Shift+Tab");
+    const back = await focus();
+    await frame.focus(`[id="${order[0]}"]`);
+    await tab.keyboard.press("Shift+Tab");
+    const out = await focus();
+    expectEqual(
+      `embedded, ${name}: Tab and Shift+Tab leave the window at its ends`,
+      [entered, left[0], back, out[0]],
+      [["IFRAME", order[0]], "after", ["IFRAME", order[order.length - 1]], "before"],
+    );
+    await context.close();
+  }
+  pages.server.close();
+  hosts.server.close();
+}
