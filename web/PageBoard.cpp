@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "ui/BoardText.h"
 #include "ui/WindowLayout.h"
 
 namespace pi {
@@ -120,12 +121,19 @@ void PageBoard::SetTabOrder() const {
     }
 }
 
+// The value is read in UTF-16 code units, as the browser holds it, and
+// converted as the desktop converts its boxes' texts: read as UTF-8, a lone
+// surrogate would take the unit after it.
+std::string PageBoard::TextOf(const Box& box) const {
+    return BoardText(ElementOf(box)["value"].as<std::u16string>());
+}
+
 std::string PageBoard::GetText(TextField field) const {
-    return ElementOf(field)["value"].as<std::string>();
+    return TextOf(field);
 }
 
 std::string PageBoard::GetText(CellField field, int cell) const {
-    return ElementOf(CellBox{field, cell})["value"].as<std::string>();
+    return TextOf(CellBox{field, cell});
 }
 
 void PageBoard::SetText(TextField field, std::string_view text) {
