@@ -536,7 +536,8 @@ await faults.checkBoxClosedByScript(onItalian);
 const english = await openPage("en-US");
 await checkHelp(english, "en-US");
 await checkFailingClicks(english, "en-US", false);
-await faults.checkLoneSurrogates({ page: english, tables, expectEqual, click, state, setState, dialog, closeBox }, "en-US");
+const onEnglish = { page: english, tables, expectEqual, click, state, setState, dialog, closeBox };
+await faults.checkLoneSurrogates(onEnglish, "en-US");
 
 await browser.close();
 

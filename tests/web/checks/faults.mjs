@@ -272,8 +272,13 @@ export async function checkClickOnWhatTakesNoFocus(t) {
     return { focus, after };
   };
   const single = await run(false);
-  expectEqual("a click on Policy Improvement: the focus on the next step", single.focus, changes.focusAfter);
-  expectEqual("a double-click on Policy Improvement: as one click, and Space evaluates", await run(true), single);
+  const next = "a click on Policy Improvement: the focus on the next step";
+  expectEqual(next, single.focus, changes.focusAfter);
+  expectEqual(
+    "a double-click on Policy Improvement: as one click, and Space evaluates",
+    await run(true),
+    single,
+  );
 
   const disabled = tables.buttons.filter((id, i) => !changes.to[i]);
   const rows = [
@@ -286,7 +291,8 @@ export async function checkClickOnWhatTakesNoFocus(t) {
     await page.focus(`[id="${focused}"]`);
     const point = await middleOf(page, target);
     await page.mouse.click(point.x, point.y);
-    expectEqual(`a click on ${target} with the focus on ${focused}: the focus stays`, (await t.state(page)).focus, focused);
+    const focus = (await t.state(page)).focus;
+    expectEqual(`a click on ${target} with the focus on ${focused}: the focus stays`, focus, focused);
   }
 }
 
