@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "ui/BoardText.h"
 #include "ui/WindowLayout.h"
 
 namespace pi {
@@ -138,12 +139,25 @@ void PageBoard::SetTabOrder(val& form) const {
     }
 }
 
+// A value with a lone surrogate is read in UTF-16 code units, as the
+// browser holds it, and converted as the desktop converts its boxes' texts:
+// read as UTF-8, the surrogate would take the unit after it. Any other value
+// is the same in the browser's UTF-8, which reads a long text in a quarter
+// of the time and half the memory.
+std::string PageBoard::TextOf(const Box& box) const {
+    const val value = ElementOf(box)["value"];
+    if (!value["isWellFormed"].isUndefined() && value.call<bool>("isWellFormed")) {
+        return value.as<std::string>();
+    }
+    return BoardText(value.as<std::u16string>());
+}
+
 std::string PageBoard::GetText(TextField field) const {
-    return ElementOf(field)["value"].as<std::string>();
+    return TextOf(field);
 }
 
 std::string PageBoard::GetText(CellField field, int cell) const {
-    return ElementOf(CellBox{field, cell})["value"].as<std::string>();
+    return TextOf(CellBox{field, cell});
 }
 
 void PageBoard::SetText(TextField field, std::string_view text) {

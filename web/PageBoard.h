@@ -29,6 +29,9 @@ class PageBoard final : public Board, public FocusMover {
     void SetText(TextField field, std::string_view text) override;
     void SetText(CellField field, int cell, std::string_view text) override;
 
+    // The text of any box, as GetText reads it.
+    std::string TextOf(const Box& box) const;
+
     bool IsEnabled(Button button) const override;
     void SetEnabled(Button button, bool enabled) override;
 

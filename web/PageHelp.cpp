@@ -46,7 +46,7 @@ void RenewToolTip(const PageBoard& board, const NumberFormat& format, const Box&
     std::string tip;
     // The box scrolls when its text is wider than its room.
     if (input["scrollWidth"].as<int>() > input["clientWidth"].as<int>()) {
-        for (const std::string& line : WholeTextLines(input["value"].as<std::string>())) {
+        for (const std::string& line : WholeTextLines(board.TextOf(box))) {
             tip += line + '\n';
         }
     }

@@ -35,6 +35,10 @@ void PageNotifier::Show(bool warning, std::string_view text, Continuation then) 
     Part(dialog_, "text").set("textContent", std::string(text));
     Part(dialog_, "icon").set("hidden", !warning);
     dialog_.set("className", std::string(warning ? "warning" : "message"));
+    // A script may have taken the box out of the document.
+    if (!dialog_["isConnected"].as<bool>()) {
+        val::global("document")["body"].call<void>("appendChild", dialog_);
+    }
     dialog_.call<void>("showModal");
     Part(dialog_, "ok").call<void>("focus");
 }

@@ -10,7 +10,8 @@ namespace pi {
 
 // Shows each text in a modal <dialog> of the page, titled with the
 // application's title, with a single OK button; Enter, Space and Escape close
-// it too. A page cannot wait for the user, so the call returns at once and
+// it too. It puts the dialog back into the page's body if a script took it
+// out. A page cannot wait for the user, so the call returns at once and
 // what is to run after the box runs when the page reports it closed.
 class PageNotifier final : public Notifier {
   public:
@@ -21,7 +22,8 @@ class PageNotifier final : public Notifier {
     void ShowMessage(std::string_view text, Continuation then) override;
     void ShowWarning(std::string_view text, Continuation then) override;
 
-    // The page closed the dialog: runs what was to run after it.
+    // The page closed the dialog: runs what was to run after it, once; a
+    // second call for the same box runs nothing.
     void Closed();
 
   private:

@@ -329,19 +329,75 @@
     });
   }
 
+  // OK, Enter, Space and Escape close the box, and what follows it runs at
+  // once, within the same event: a click or a key queued behind it finds the
+  // window as that step leaves it. Closed by a script, the box's step runs
+  // at its close event; taken out of the document, as soon as the page
+  // hears of it. The program takes no click until then and runs each step
+  // once. While it is open the focus stays on OK, as in the desktop's box.
+  function wireBox(program, dialog) {
+    const ok = dialog.querySelector(".ok");
+    let closed = 0;
+    function afterBox() {
+      program.boxClosed();
+      // Tells a test that what follows the box has run.
+      document.documentElement.dataset.closed = String(++closed);
+    }
+    function closeBox() {
+      dialog.close();
+      afterBox();
+    }
+    ok.addEventListener("click", closeBox);
+    // A close event comes a task later: by then the step may have opened
+    // the next box, which is not the one that closed.
+    dialog.addEventListener("close", function () {
+      if (!dialog.open) {
+        afterBox();
+      }
+    });
+    new MutationObserver(function () {
+      if (dialog.open && !dialog.isConnected) {
+        dialog.close();
+        afterBox();
+      }
+    }).observe(document.documentElement, { childList: true, subtree: true });
+    document.addEventListener("keydown", function (event) {
+      if (!dialog.open) {
+        return;
+      }
+      if (event.key === "Escape") {
+        event.preventDefault();
+        closeBox();
+      } else if (event.key === "Tab") {
+        event.preventDefault();
+        ok.focus();
+      }
+    });
+    // A click on the box or its backdrop leaves the focus on OK.
+    dialog.addEventListener("mousedown", function (event) {
+      if (event.target !== ok) {
+        event.preventDefault();
+      }
+    });
+  }
+
+  // A click on what takes no focus in the window, a disabled button or a
+  // frame, leaves the focus where it was, as on the desktop. A disabled
+  // button gets no mousedown, whose default moves the focus to the body;
+  // the pointerdown before it, cancelled, keeps it from coming.
+  function keepFocusOnClicks(form) {
+    form.addEventListener("pointerdown", function (event) {
+      if (!event.target.closest("input, button:enabled, label")) {
+        event.preventDefault();
+      }
+    });
+  }
+
   // Builds the window and wires it to the started program.
   function start(program, fontLoaded) {
     const form = document.getElementById("Form1");
     const dialog = document.getElementById("Box");
-    dialog.querySelector(".ok").addEventListener("click", function () {
-      dialog.close();
-    });
-    let closed = 0;
-    dialog.addEventListener("close", function () {
-      program.boxClosed();
-      // Tells a test that what follows the box has run.
-      document.documentElement.dataset.closed = String(++closed);
-    });
+    wireBox(program, dialog);
     const [decimal, minus] = numberFormat();
     const topDocument = isTopDocument();
     const scaling = scaleWindow(
@@ -355,6 +411,7 @@
     if (topDocument) {
       keepTabInside(form);
     }
+    keepFocusOnClicks(form);
     enterMovesOn(form);
     keepFocusInView(form);
     keepBoxInView(dialog, scaling.scale);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "commandflow/CommandFlow.h"
 #include "docs/tools/WorkedExample.h"
@@ -297,6 +298,57 @@ Json GammaNotANumber() {
             {"textsAfter", Texts(board)}};
 }
 
+// Texts with lone surrogates in Gamma, as the browser holds them (UTF-16
+// code units) and as the desktop's board reads them (a lone surrogate in
+// three bytes of its own), with the desktop's reports of the evaluation that
+// stops at them and the tooltip of each.
+Json LoneSurrogates() {
+    struct Text {
+        std::u16string units;
+        std::string board;
+    };
+    const Text gammas[] = {
+        {{0xD800}, "\xED\xA0\x80"},
+        {{0xD800, u'A'},
+         "\xED\xA0\x80"
+         "A"},
+        {{u'0', u',', 0xDFFF, u'5', 0xD83D, 0xDE00},
+         "0,\xED\xBF\xBF"
+         "5\xF0\x9F\x98\x80"},
+        {std::u16string(70, u'7') + char16_t{0xDBFF} + u"9", std::string(70, '7') + "\xED\xAF\xBF"
+                                                                                    "9"},
+    };
+    Json out = Json::array();
+    for (const Text& text : gammas) {
+        MemoryBoard board;
+        boards::SweepGoesOn(board);
+        SetFlags(board, kAwaitEvaluation);
+        // Without Gamma's, which JSON cannot hold: the check writes it.
+        Json texts = Texts(board);
+        board.SetText(TextField::Gamma, text.board);
+        RecordingNotifier notifier;
+        Json reports = nullptr;
+        try {
+            RunButtonCommand(Button::Evaluation, board, kComma, notifier);
+        } catch (const CommandFailure& failure) {
+            reports = Reports(failure);
+        }
+        Json tips = InEachLanguage([&](const NumberFormat& format) {
+            std::string tip;
+            for (const std::string& line : WholeTextLines(text.board)) {
+                tip += line + '\n';
+            }
+            return Json(tip + HelpText(TextField::Gamma, format));
+        });
+        out.push_back({{"units", std::vector<int>(text.units.begin(), text.units.end())},
+                       {"texts", std::move(texts)},
+                       {"from", FlagList(kAwaitEvaluation)},
+                       {"reports", std::move(reports)},
+                       {"tips", std::move(tips)}});
+    }
+    return out;
+}
+
 // --- The guide's worked example ----------------------------------------------
 
 // The clicks a student makes: evaluation until Delta falls below Teta, then
@@ -359,6 +411,7 @@ int main(int argc, char** argv) {
         {"example", Example()},
         {"helpAndNames", HelpAndNames()},
         {"wholeText", WholeTextTip()},
+        {"loneSurrogates", LoneSurrogates()},
     };
     std::ofstream out(argv[1], std::ios::binary);
     out << tables.dump() << '\n';

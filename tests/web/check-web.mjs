@@ -13,6 +13,7 @@ import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 import { checkAxe, checkFirstFrame, checkFocusScrollsNothing, checkFrameGroups } from "./checks/frame.mjs";
 import * as screen from "./checks/screen.mjs";
+import * as faults from "./checks/faults.mjs";
 
 const [pagePath, tablesPath] = process.argv.slice(2);
 if (!pagePath || !tablesPath) {
@@ -533,10 +534,20 @@ await checkHostileTexts(italian);
 await checkExample(italian);
 await checkWriteInFocusedBox(italian);
 await checkSecurityPolicy(italian);
+const onItalian = { page: italian, tables, expectEqual, click, state, setState, dialog, closeBox };
+await faults.checkQueuedClicks(onItalian);
+await faults.checkQueuedKeys(onItalian);
+await faults.checkFocusInBox(onItalian);
+await faults.checkClickOnWhatTakesNoFocus(onItalian);
+await faults.checkLoneSurrogates(onItalian, "it-IT");
+await faults.checkInjectedInlineCode({ ...onItalian, expectRefusal: (on) => (refusalExpected = on) });
+await faults.checkBoxClosedByScript(onItalian);
 
 const english = await openPage("en-US");
 await checkHelp(english, "en-US");
 await checkFailingClicks(english, "en-US", false);
+const onEnglish = { page: english, tables, expectEqual, click, state, setState, dialog, closeBox };
+await faults.checkLoneSurrogates(onEnglish, "en-US");
 
 const helpers = {
   browser,
