@@ -125,14 +125,17 @@ export async function checkQueuedKeys(t) {
   const { page, tables, expectEqual } = t;
   const f = tables.failingClicks.find((failing) => failing.click === "Evaluation");
   const box = tables.boxes.indexOf(f.box);
+  // Enter in a box moves on to the next box in the window's Tab order.
+  const boxOrder = tables.tabOrder.filter((id) => tables.boxes.includes(id));
+  const next = boxOrder[(boxOrder.indexOf(f.box) + 1) % boxOrder.length];
   const rows = [
-    [["Enter", "Enter", "Enter"], f.textsAfter[box]],
-    [["Enter", "Enter", "7"], "7"],
-    [["Space", "Space", "7"], "7"],
-    [["Enter", "Escape", "7"], "7"],
-    [["Space", "Escape", "Space"], " "],
+    [["Enter", "Enter", "Enter"], next, f.textsAfter[box]],
+    [["Enter", "Enter", "7"], f.box, "7"],
+    [["Space", "Space", "7"], f.box, "7"],
+    [["Enter", "Escape", "7"], f.box, "7"],
+    [["Space", "Escape", "Space"], f.box, " "],
   ];
-  for (const [sequence, text] of rows) {
+  for (const [sequence, focus, text] of rows) {
     await t.setState(page, f.texts, f.from);
     await page.focus(`[id="${f.click}"]`);
     await countOpenings(page);
@@ -149,7 +152,7 @@ export async function checkQueuedKeys(t) {
     expectEqual(`queued keys ${sequence.join(", ")}: one warning, closed, the box typed into`, after, [
       1,
       false,
-      f.box,
+      focus,
       text,
     ]);
   }
