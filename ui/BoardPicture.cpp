@@ -25,8 +25,27 @@ struct Words {
     std::string moves;
     std::string noPolicy;
     std::string notACode;
+    // In the order of kMoves.
     std::array<std::string, kMoves.size()> move;
 };
+
+std::string MoveName(Move move) {
+    switch (move) {
+        case Move::Up:
+            //: A move of a policy, in the list of a cell's moves.
+            return PI_TR("BoardPicture", "up");
+        case Move::Right:
+            //: A move of a policy, in the list of a cell's moves.
+            return PI_TR("BoardPicture", "right");
+        case Move::Down:
+            //: A move of a policy, in the list of a cell's moves.
+            return PI_TR("BoardPicture", "down");
+        case Move::Left:
+            //: A move of a policy, in the list of a cell's moves.
+            return PI_TR("BoardPicture", "left");
+    }
+    return {};
+}
 
 Words TranslatedWords() {
     Words words;
@@ -52,14 +71,9 @@ Words TranslatedWords() {
     words.noPolicy = PI_TR("BoardPicture", "no policy");
     //: A free cell whose Policy box holds a text that is no policy code.
     words.notACode = PI_TR("BoardPicture", "policy unread (not a code)");
-    //: A move of a policy, in the list of a cell's moves.
-    words.move[0] = PI_TR("BoardPicture", "up");
-    //: A move of a policy, in the list of a cell's moves.
-    words.move[1] = PI_TR("BoardPicture", "right");
-    //: A move of a policy, in the list of a cell's moves.
-    words.move[2] = PI_TR("BoardPicture", "down");
-    //: A move of a policy, in the list of a cell's moves.
-    words.move[3] = PI_TR("BoardPicture", "left");
+    for (std::size_t m = 0; m < kMoves.size(); ++m) {
+        words.move[m] = MoveName(kMoves[m]);
+    }
     return words;
 }
 

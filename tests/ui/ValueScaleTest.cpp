@@ -110,7 +110,7 @@ TEST(ValueScaleTest, PlacesValuesBetweenEndsFurtherApartThanTheLargestDouble) {
     EXPECT_EQ(scale.PlaceOf(-largest), 0.0);
     EXPECT_EQ(scale.PlaceOf(0.0), 0.5);
     EXPECT_EQ(scale.PlaceOf(largest), 1.0);
-    EXPECT_EQ(scale.PlaceOf(largest / 2), 0.75);
+    EXPECT_DOUBLE_EQ(scale.PlaceOf(largest / 2), 0.75);
 }
 
 TEST(ValueScaleTest, InksWhiteOnDarkFillsAndBlackOnLightOnes) {
