@@ -17,7 +17,7 @@ namespace pi {
 enum class ValueState {
     Blank,   // the empty text, as every value box before "Inizializza Sistema": no colour
     Read,    // a number: coloured by it on the board's scale
-    Unread,  // any other text: no colour, and a mark that the value is not a number
+    Unread,  // any other text, or a number beyond the range of a real: no colour, and a mark
 };
 
 // What a free cell's Policy text gives its picture.
@@ -46,7 +46,8 @@ struct CellPicture {
     // The moves of the code when Code, in the order of kMoves.
     std::array<bool, kMoves.size()> moves{};
     // The cell's text alternative, in the user's language: its row and column
-    // counted from 1, its mark, value and moves. UTF-8.
+    // counted from 1, its mark, its value as the program writes numbers and
+    // its moves; no text of the user's. UTF-8.
     std::string description;
 
     bool operator==(const CellPicture&) const = default;
