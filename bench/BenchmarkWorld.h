@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "engine/Board.h"
+#include "engine/Initialisation.h"
+#include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
+#include "engine/PolicyEvaluation.h"
 
 namespace pi::bench {
 
@@ -29,6 +32,18 @@ inline void TypeBenchmarkWorld(Board& board) {
         }
     }
     board.SetText(TextField::RinPos, "10");
+}
+
+// The benchmark world, initialised and swept a few times so every value text
+// has 15 digits.
+inline MemoryBoard SweptBenchmarkWorld() {
+    MemoryBoard board;
+    TypeBenchmarkWorld(board);
+    InitialiseBoard(board, kFormat);
+    for (int sweep = 0; sweep < 5; ++sweep) {
+        EvaluatePolicy(board, kFormat);
+    }
+    return board;
 }
 
 }  // namespace pi::bench

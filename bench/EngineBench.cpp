@@ -14,20 +14,8 @@ namespace {
 using namespace pi;
 using bench::kFormat;
 
-// The benchmark world, initialised and swept a few times so every value text
-// has 15 digits.
-MemoryBoard MixedBoard() {
-    MemoryBoard board;
-    bench::TypeBenchmarkWorld(board);
-    InitialiseBoard(board, kFormat);
-    for (int sweep = 0; sweep < 5; ++sweep) {
-        EvaluatePolicy(board, kFormat);
-    }
-    return board;
-}
-
 void EvaluationSweep(benchmark::State& state) {
-    MemoryBoard board = MixedBoard();
+    MemoryBoard board = bench::SweptBenchmarkWorld();
     for (auto _ : state) {
         benchmark::DoNotOptimize(EvaluatePolicy(board, kFormat));
     }
@@ -35,7 +23,7 @@ void EvaluationSweep(benchmark::State& state) {
 BENCHMARK(EvaluationSweep);
 
 void ImprovementPass(benchmark::State& state) {
-    MemoryBoard board = MixedBoard();
+    MemoryBoard board = bench::SweptBenchmarkWorld();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ImprovePolicy(board, kFormat));
     }
@@ -43,7 +31,7 @@ void ImprovementPass(benchmark::State& state) {
 BENCHMARK(ImprovementPass);
 
 void Initialisation(benchmark::State& state) {
-    MemoryBoard board = MixedBoard();
+    MemoryBoard board = bench::SweptBenchmarkWorld();
     for (auto _ : state) {
         InitialiseBoard(board, kFormat);
     }

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>BoardPicture</name>
+    <message>
+        <source>Row %1, column %2: obstacle</source>
+        <extracomment>The text alternative of an obstacle&apos;s cell in the picture of the board: %1 its row, %2 its column, both counted from 1 at the top left.</extracomment>
+        <translation>Riga %1, colonna %2: ostacolo</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: terminal cell</source>
+        <extracomment>The text alternative of a terminal cell in the picture of the board: %1 its row, %2 its column.</extracomment>
+        <translation>Riga %1, colonna %2: cella terminale</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: free cell; %3; %4</source>
+        <extracomment>The text alternative of a free cell in the picture of the board: %1 its row, %2 its column, %3 its value (&quot;value 0,5&quot;, &quot;no value&quot;, ...), %4 its moves (&quot;moves up, right&quot;, &quot;no policy&quot;, ...).</extracomment>
+        <translation>Riga %1, colonna %2: cella libera; %3; %4</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <extracomment>A free cell&apos;s value in its text alternative: %1 is the number.</extracomment>
+        <translation>valore %1</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <extracomment>A free cell whose V(s) box is empty, as before the system is initialised.</extracomment>
+        <translation>nessun valore</translation>
+    </message>
+    <message>
+        <source>value unread (not a number)</source>
+        <extracomment>A free cell whose V(s) box holds a text that is not a number.</extracomment>
+        <translation>valore non letto (non è un numero)</translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <extracomment>A free cell&apos;s moves in its text alternative: %1 lists them, &quot;up, right&quot;.</extracomment>
+        <translation>mosse %1</translation>
+    </message>
+    <message>
+        <source>no policy</source>
+        <extracomment>A free cell whose Policy box is empty, as before the system is initialised.</extracomment>
+        <translation>nessuna policy</translation>
+    </message>
+    <message>
+        <source>policy unread (not a code)</source>
+        <extracomment>A free cell whose Policy box holds a text that is no policy code.</extracomment>
+        <translation>policy non letta (non è un codice)</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A move of a policy, in the list of a cell&apos;s moves.</extracomment>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A move of a policy, in the list of a cell&apos;s moves.</extracomment>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A move of a policy, in the list of a cell&apos;s moves.</extracomment>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>A move of a policy, in the list of a cell&apos;s moves.</extracomment>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>%1 as colours: dark violet for %2, yellow for %3</source>
+        <extracomment>The text alternative of the picture&apos;s colour scale: %1 is &quot;V(s)&quot;, %2 the smallest value, %3 the largest.</extracomment>
+        <translation>%1 come colori: viola scuro per %2, giallo per %3</translation>
+    </message>
+    <message>
+        <source>Picture of the board: %1 as colours, %2 as arrows</source>
+        <extracomment>The name of the picture of the board as a whole: %1 is &quot;V(s)&quot;, %2 &quot;Policy&quot;.</extracomment>
+        <translation>Immagine della griglia: %1 come colori, %2 come frecce</translation>
+    </message>
+</context>
+<context>
     <name>DisplayName</name>
     <message>
         <source>%1, row %2, column %3</source>

@@ -1,0 +1,343 @@
+// What the picture of the board shows of each cell, decided from the board's
+// texts: its mark, its value on one scale for the whole board, its moves, its
+// text alternative in English and Italian, the legend, and which cells
+// changed between two pictures.
+
+#include "ui/BoardPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Initialisation.h"
+#include "engine/Markers.h"
+#include "engine/MemoryBoard.h"
+#include "engine/PolicyCode.h"
+#include "tests/ui/UiTestSupport.h"
+
+namespace pi::testing {
+namespace {
+
+const NumberFormat kDotAndMinusSign = {".", "\u2212"};
+
+// A board of free cells, all of them with the same value and policy, as a
+// run leaves them.
+MemoryBoard BoardOf(std::string_view value, std::string_view policy) {
+    MemoryBoard board;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        board.SetText(CellField::Vs, cell, value);
+        board.SetText(CellField::Policy, cell, policy);
+    }
+    return board;
+}
+
+// A copy, so that it may outlive a picture made for one look.
+CellPicture Cell(const BoardPicture& picture, int cell) {
+    return picture.cells[static_cast<std::size_t>(cell)];
+}
+
+struct MarkRow {
+    const char* name;
+    const char* mark;
+    CellKind kind;
+};
+
+class ShowsACellByItsMark : public ::testing::TestWithParam<MarkRow> {};
+
+// Only a free cell shows its value and policy, whatever the other two hold.
+TEST_P(ShowsACellByItsMark, AndAFreeCellAloneWithValueAndPolicy) {
+    const MarkRow& row = GetParam();
+    MemoryBoard board = BoardOf("2,5", "UR");
+    board.SetText(CellField::Griglia, 37, row.mark);
+    const CellPicture cell = Cell(PictureOf(board, kComma), 37);
+    EXPECT_EQ(cell.kind, row.kind);
+    const bool free = row.kind == CellKind::Free;
+    EXPECT_EQ(cell.valueState, free ? ValueState::Read : ValueState::Blank);
+    EXPECT_EQ(cell.fill.has_value(), free);
+    EXPECT_EQ(cell.policyState, free ? PolicyState::Code : PolicyState::Blank);
+    EXPECT_EQ(cell.moves, (std::array<bool, 4>{free, free, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardPictureTest, ShowsACellByItsMark,
+                         ::testing::Values(MarkRow{"obstacle", "O", CellKind::Obstacle},
+                                           MarkRow{"terminal", "T", CellKind::Terminal},
+                                           MarkRow{"empty", "", CellKind::Free},
+                                           MarkRow{"lower case o", "o", CellKind::Free},
+                                           MarkRow{"spaced T", " T", CellKind::Free},
+                                           MarkRow{"marker", "OSTACOLO", CellKind::Free}),
+                         RowName{});
+
+struct ValueRow {
+    const char* name;
+    const char* text;
+    ValueState state;
+    double value;
+};
+
+class ReadsAValueAsTheCommandsDo : public ::testing::TestWithParam<ValueRow> {};
+
+TEST_P(ReadsAValueAsTheCommandsDo, OrLeavesItUnread) {
+    const ValueRow& row = GetParam();
+    MemoryBoard board = BoardOf("0", "URDL");
+    board.SetText(CellField::Vs, 5, row.text);
+    const CellPicture cell = Cell(PictureOf(board, kComma), 5);
+    EXPECT_EQ(cell.valueState, row.state);
+    EXPECT_EQ(cell.value, row.value);
+    EXPECT_EQ(cell.fill.has_value(), row.state == ValueState::Read);
+    EXPECT_EQ(cell.ink, row.state == ValueState::Read ? InkOn(*cell.fill) : Colour{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardPictureTest, ReadsAValueAsTheCommandsDo,
+    ::testing::Values(ValueRow{"empty", "", ValueState::Blank, 0.0},
+                      ValueRow{"comma", "0,5", ValueState::Read, 0.5},
+                      ValueRow{"point", "-0.25", ValueState::Read, -0.25},
+                      ValueRow{"spaced", " 7 ", ValueState::Read, 7.0},
+                      ValueRow{"exponent", "1E-05", ValueState::Read, 1e-5},
+                      ValueRow{"below the smallest double", "1E-400", ValueState::Read, 0.0},
+                      ValueRow{"a space", " ", ValueState::Unread, 0.0},
+                      ValueRow{"obstacle marker", "OSTACOLO", ValueState::Unread, 0.0},
+                      ValueRow{"terminal marker", "TERMINALE", ValueState::Unread, 0.0},
+                      ValueRow{"two separators", "1,5,0", ValueState::Unread, 0.0},
+                      ValueRow{"beyond the largest double", "1E999", ValueState::Unread, 0.0},
+                      ValueRow{"infinity", "Inf", ValueState::Unread, 0.0},
+                      ValueRow{"not a number", "NaN", ValueState::Unread, 0.0}),
+    RowName{});
+
+// Before "Inizializza Sistema" every box is empty: nothing is coloured, no
+// arrow or mark is drawn, and there is no legend; after it every free cell
+// has the initial value and all four moves.
+TEST(BoardPictureTest, IsBlankBeforeInitialisationAndFullAfterIt) {
+    MemoryBoard board;
+    board.SetText(CellField::Griglia, 0, kObstacleMark);
+    board.SetText(CellField::Griglia, 99, kTerminalMark);
+    const BoardPicture before = PictureOf(board, kComma);
+    EXPECT_FALSE(before.legend.has_value());
+    for (int cell = 1; cell < 99; ++cell) {
+        EXPECT_EQ(Cell(before, cell).valueState, ValueState::Blank) << cell;
+        EXPECT_EQ(Cell(before, cell).policyState, PolicyState::Blank) << cell;
+        EXPECT_FALSE(Cell(before, cell).fill.has_value()) << cell;
+    }
+
+    board.SetText(TextField::Init, "-1,5");
+    InitialiseBoard(board, kComma);
+    const BoardPicture after = PictureOf(board, kComma);
+    EXPECT_EQ(Cell(after, 0).kind, CellKind::Obstacle);
+    EXPECT_EQ(Cell(after, 99).kind, CellKind::Terminal);
+    ASSERT_TRUE(after.legend.has_value());
+    EXPECT_EQ(after.legend->minimumText, "-1,5");
+    EXPECT_EQ(after.legend->maximumText, "-1,5");
+    for (int cell = 1; cell < 99; ++cell) {
+        EXPECT_EQ(Cell(after, cell).value, -1.5) << cell;
+        // One value for the whole board: the middle of the scale.
+        EXPECT_EQ(Cell(after, cell).fill, ScaleColour(0.5)) << cell;
+        EXPECT_EQ(Cell(after, cell).moves, (std::array<bool, 4>{true, true, true, true})) << cell;
+    }
+}
+
+TEST(BoardPictureTest, DrawsOneArrowForEachMoveOfEveryCode) {
+    for (const PolicyCode& code : kPolicyCodes) {
+        const CellPicture cell = Cell(PictureOf(BoardOf("0", code.code), kComma), 42);
+        EXPECT_EQ(cell.policyState, PolicyState::Code) << code.code;
+        std::string letters;
+        for (std::size_t m = 0; m < kMoves.size(); ++m) {
+            if (cell.moves[m]) {
+                letters += kMoveLetters[m];
+            }
+        }
+        EXPECT_EQ(letters, code.code);
+    }
+}
+
+TEST(BoardPictureTest, DrawsNoArrowForATextThatIsNoCode) {
+    for (const char* text : {"urdl", "URDL ", " R", "LR", "UU", "X", "TERMINALE", "OSTACOLO"}) {
+        const CellPicture cell = Cell(PictureOf(BoardOf("0", text), kComma), 42);
+        EXPECT_EQ(cell.policyState, PolicyState::NotACode) << text;
+        EXPECT_EQ(cell.moves, (std::array<bool, 4>{})) << text;
+    }
+    EXPECT_EQ(Cell(PictureOf(BoardOf("0", ""), kComma), 42).policyState, PolicyState::Blank);
+}
+
+// The scale runs over the free cells' values alone: an unread value, an
+// obstacle's and a terminal cell's number leave it as it is.
+TEST(BoardPictureTest, ColoursTheFreeCellsOnOneScaleFromTheirSmallestValueToTheLargest) {
+    MemoryBoard board = BoardOf("100", "URDL");
+    board.SetText(CellField::Vs, 10, "0");
+    board.SetText(CellField::Vs, 11, "128");
+    board.SetText(CellField::Vs, 12, "255");
+    board.SetText(CellField::Vs, 13, "-1E999");
+    board.SetText(CellField::Griglia, 20, kObstacleMark);
+    board.SetText(CellField::Vs, 20, "-5000");
+    board.SetText(CellField::Griglia, 21, kTerminalMark);
+    board.SetText(CellField::Vs, 21, "5000");
+    const BoardPicture picture = PictureOf(board, kComma);
+    ASSERT_TRUE(picture.legend.has_value());
+    EXPECT_EQ(picture.legend->scale, (ValueScale{0.0, 255.0}));
+    EXPECT_EQ(HexOf(*Cell(picture, 10).fill), "#440154");
+    EXPECT_EQ(HexOf(*Cell(picture, 11).fill), "#21918c");
+    EXPECT_EQ(HexOf(*Cell(picture, 12).fill), "#fde725");
+    EXPECT_EQ(Cell(picture, 0).fill, ScaleColour(100.0 / 255.0));
+    EXPECT_EQ(Cell(picture, 10).ink, (Colour{255, 255, 255}));
+    EXPECT_EQ(Cell(picture, 12).ink, (Colour{0, 0, 0}));
+}
+
+// The legend's ends as the program writes numbers, in the user's format.
+TEST(BoardPictureTest, WritesTheLegendsEndsInTheUsersFormat) {
+    const struct {
+        const NumberFormat& format;
+        const char* low;
+        const char* high;
+        const char* lowShown;
+        const char* highShown;
+    } cases[] = {
+        {kComma, "-7,5", "12.25", "-7,5", "12,25"},
+        {kDotAndMinusSign, "\u22127.5", "12,25", "\u22127.5", "12.25"},
+        {kComma, "-0,00001", "1234567890123456", "-1E-05", "1,23456789012346E+15"},
+        {kDotAndMinusSign, "-0", "0,1", "0", "0.1"},
+    };
+    for (const auto& c : cases) {
+        MemoryBoard board = BoardOf(c.low, "URDL");
+        board.SetText(CellField::Vs, 50, c.high);
+        const BoardPicture picture = PictureOf(board, c.format);
+        ASSERT_TRUE(picture.legend.has_value()) << c.low;
+        EXPECT_EQ(picture.legend->minimumText, c.lowShown);
+        EXPECT_EQ(picture.legend->maximumText, c.highShown);
+    }
+}
+
+struct DescriptionRow {
+    std::string name;
+    Language language;
+    const char* mark;
+    const char* value;
+    const char* policy;
+    std::string described;
+};
+
+std::vector<DescriptionRow> DescriptionRows() {
+    const struct {
+        const char* row;
+        const char* mark;
+        const char* value;
+        const char* policy;
+        const char* english;
+        const char* italian;
+    } cases[] = {
+        {"obstacle", "O", "OSTACOLO", "OSTACOLO", "Row 4, column 8: obstacle",
+         "Riga 4, colonna 8: ostacolo"},
+        {"terminal", "T", "0", "TERMINALE", "Row 4, column 8: terminal cell",
+         "Riga 4, colonna 8: cella terminale"},
+        {"before initialisation", "", "", "", "Row 4, column 8: free cell; no value; no policy",
+         "Riga 4, colonna 8: cella libera; nessun valore; nessuna policy"},
+        {"all four moves", "", "-1,5", "URDL",
+         "Row 4, column 8: free cell; value -1,5; moves up, right, down, left",
+         "Riga 4, colonna 8: cella libera; valore -1,5; mosse su, destra, giù, sinistra"},
+        {"one move, the value written anew", "", "0.50", "D",
+         "Row 4, column 8: free cell; value 0,5; moves down",
+         "Riga 4, colonna 8: cella libera; valore 0,5; mosse giù"},
+        {"unread", "", "OSTACOLO", "LR",
+         "Row 4, column 8: free cell; value unread (not a number); policy unread (not a code)",
+         "Riga 4, colonna 8: cella libera; valore non letto (non è un numero); policy non letta "
+         "(non è un codice)"},
+    };
+    std::vector<DescriptionRow> rows;
+    for (const auto& c : cases) {
+        rows.push_back({std::string(c.row) + ", English", Language::English, c.mark, c.value,
+                        c.policy, c.english});
+        rows.push_back({std::string(c.row) + ", Italian", Language::Italian, c.mark, c.value,
+                        c.policy, c.italian});
+    }
+    return rows;
+}
+
+class DescribesACell : public ::testing::TestWithParam<DescriptionRow> {};
+
+TEST_P(DescribesACell, InTheUsersLanguage) {
+    const DescriptionRow& row = GetParam();
+    const UsingLanguage language(row.language);
+    MemoryBoard board;
+    board.SetText(CellField::Griglia, 37, row.mark);
+    board.SetText(CellField::Vs, 37, row.value);
+    board.SetText(CellField::Policy, 37, row.policy);
+    EXPECT_EQ(Cell(PictureOf(board, kComma), 37).description, row.described);
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardPictureTest, DescribesACell, ::testing::ValuesIn(DescriptionRows()),
+                         RowName{});
+
+TEST(BoardPictureTest, NamesThePictureAndItsLegendInTheUsersLanguage) {
+    MemoryBoard board = BoardOf("-2,5", "URDL");
+    board.SetText(CellField::Vs, 9, "10");
+    {
+        const UsingLanguage language(Language::English);
+        EXPECT_EQ(BoardPictureName(), "Picture of the board: V(s) as colours, Policy as arrows");
+        EXPECT_EQ(PictureOf(board, kComma).legend->description,
+                  "V(s) as colours: dark violet for -2,5, yellow for 10");
+    }
+    {
+        const UsingLanguage language(Language::Italian);
+        EXPECT_EQ(BoardPictureName(),
+                  "Immagine della griglia: V(s) come colori, Policy come frecce");
+        EXPECT_EQ(PictureOf(board, kComma).legend->description,
+                  "V(s) come colori: viola scuro per -2,5, giallo per 10");
+    }
+}
+
+// The page redraws the cells an edit changed: the cell itself, or every free
+// cell when the edit moved an end of the scale.
+TEST(BoardPictureTest, TellsWhichCellsAnEditChanged) {
+    MemoryBoard board = BoardOf("0", "URDL");
+    board.SetText(CellField::Vs, 0, "-10");
+    board.SetText(CellField::Vs, 1, "10");
+    board.SetText(CellField::Griglia, 2, kObstacleMark);
+    board.SetText(CellField::Griglia, 3, kTerminalMark);
+    const BoardPicture before = PictureOf(board, kComma);
+    EXPECT_EQ(ChangedCells(before, PictureOf(board, kComma)), std::vector<int>{});
+
+    // Every free cell but the one at an end of the scale that stayed where it
+    // was.
+    const auto freeCellsBut = [](int kept) {
+        std::vector<int> cells;
+        for (const int cell : {0, 1}) {
+            if (cell != kept) {
+                cells.push_back(cell);
+            }
+        }
+        for (int cell = 4; cell < kCellCount; ++cell) {
+            cells.push_back(cell);
+        }
+        return cells;
+    };
+    const struct {
+        const char* name;
+        CellField field;
+        int cell;
+        std::string_view text;
+        std::vector<int> changed;
+        bool legendChanged;
+    } cases[] = {
+        {"a policy", CellField::Policy, 55, "R", {55}, false},
+        {"a policy into no code", CellField::Policy, 55, "r", {55}, false},
+        {"a value inside the scale", CellField::Vs, 55, "5", {55}, false},
+        {"a value written otherwise", CellField::Vs, 55, "0,0", {}, false},
+        {"a value unread", CellField::Vs, 55, "x", {55}, false},
+        {"a mark", CellField::Griglia, 55, kObstacleMark, {55}, false},
+        {"an obstacle's value", CellField::Vs, 2, "1000", {}, false},
+        {"a terminal cell's policy", CellField::Policy, 3, "URDL", {}, false},
+        {"the maximum raised", CellField::Vs, 1, "20", freeCellsBut(0), true},
+        {"the minimum emptied", CellField::Vs, 0, "", freeCellsBut(1), true},
+    };
+    for (const auto& c : cases) {
+        MemoryBoard edited = board;
+        edited.SetText(c.field, c.cell, c.text);
+        const BoardPicture after = PictureOf(edited, kComma);
+        EXPECT_EQ(ChangedCells(before, after), c.changed) << c.name;
+        EXPECT_EQ(before.legend != after.legend, c.legendChanged) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace pi::testing

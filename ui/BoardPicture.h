@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Board.h"
+#include "engine/CellKind.h"
+#include "engine/Move.h"
+#include "engine/NumberFormat.h"
+#include "ui/ValueScale.h"
+
+namespace pi {
+
+// What a free cell's V(s) text gives its picture.
+enum class ValueState {
+    Blank,   // the empty text, as every value box before "Inizializza Sistema": no colour
+    Read,    // a number: coloured by it on the board's scale
+    Unread,  // any other text, or a number beyond the range of a real: no colour, and a mark
+};
+
+// What a free cell's Policy text gives its picture.
+enum class PolicyState {
+    Blank,     // the empty text, as before initialisation: no arrow
+    Code,      // a policy code: one arrow from the centre for each of its moves
+    NotACode,  // any other text: no arrow, and a mark that the text is no code
+};
+
+// What the picture shows of one cell, decided from its three texts and the
+// board's scale. An obstacle is drawn as a wall and a terminal cell as
+// marked; only a free cell shows a value and a policy.
+struct CellPicture {
+    CellKind kind = CellKind::Free;
+    // Blank for an obstacle and a terminal cell.
+    ValueState valueState = ValueState::Blank;
+    // The V(s) text's value when Read, else 0.
+    double value = 0.0;
+    // The value's colour on the board's scale when Read; none otherwise.
+    std::optional<Colour> fill;
+    // The colour of the arrows and marks drawn on the cell: InkOn(fill) when
+    // Read, black on an uncoloured cell.
+    Colour ink;
+    // Blank for an obstacle and a terminal cell.
+    PolicyState policyState = PolicyState::Blank;
+    // The moves of the code when Code, in the order of kMoves.
+    std::array<bool, kMoves.size()> moves{};
+    // The cell's text alternative, in the user's language: its row and column
+    // counted from 1, its mark, its value as the program writes numbers and
+    // its moves; no text of the user's. UTF-8.
+    std::string description;
+
+    bool operator==(const CellPicture&) const = default;
+};
+
+// The legend of the scale: its two ends, and as the program writes them.
+struct Legend {
+    ValueScale scale;
+    std::string minimumText;
+    std::string maximumText;
+    // The legend's text alternative, in the user's language. UTF-8.
+    std::string description;
+
+    bool operator==(const Legend&) const = default;
+};
+
+// The whole picture of the board, cell i at row i / 10 and column i % 10 as
+// in the Griglia frame. The scale runs from the smallest to the largest
+// value of the free cells whose V(s) text is a number; there is no legend
+// while there is none.
+struct BoardPicture {
+    std::array<CellPicture, kCellCount> cells;
+    std::optional<Legend> legend;
+
+    bool operator==(const BoardPicture&) const = default;
+};
+
+// The picture of the board's texts. Values are read as the commands read
+// them, in the user's format (TextToReal), legend ends written as the
+// commands write numbers (RealToText). Texts are translated with the
+// translator installed now.
+BoardPicture PictureOf(const Board& board, const NumberFormat& format);
+
+// The cells whose pictures differ, in increasing order: those an edit or a
+// command changed, and every free cell whose colour moved with a new end of
+// the scale. The legend is compared on its own.
+std::vector<int> ChangedCells(const BoardPicture& before, const BoardPicture& after);
+
+// The picture's name as a whole, in the user's language. UTF-8.
+std::string BoardPictureName();
+
+}  // namespace pi
