@@ -58,6 +58,32 @@
     });
   }
 
+  // The bar's "Guide" opens the user guide; Close, Escape or a click beside
+  // it close it. Its links to its own sections scroll it there and leave
+  // the page's address as it is. The guide comes after this script in the
+  // page, so that the window is built first.
+  function wireGuide() {
+    const guide = document.getElementById("Guide");
+    const text = guide.querySelector(".content");
+    // The focus in the text, so that the keys scroll it.
+    document.getElementById("OpenGuide").addEventListener("click", function () {
+      guide.showModal();
+      text.focus();
+    });
+    guide.querySelector(".close").addEventListener("click", function () {
+      guide.close();
+    });
+    guide.addEventListener("click", function (event) {
+      const link = event.target.closest('a[href^="#"]');
+      if (event.target === guide) {
+        guide.close();
+      } else if (link) {
+        event.preventDefault();
+        document.getElementById(link.getAttribute("href").slice(1))?.scrollIntoView();
+      }
+    });
+  }
+
   // Builds the window and wires it to the started program.
   function start(program) {
     const form = document.getElementById("Form1");
@@ -104,6 +130,7 @@
       started = true;
     },
   };
+  document.addEventListener("DOMContentLoaded", wireGuide);
   PolicyIterationModule(program);
   if (!started) {
     throw new Error("the program did not start while the page was read");

@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Opens the page in Debian's Firefox ESR, headless, which takes its
 screenshot at the page's load event, and checks in that picture that the
-window was drawn where the tables written from the desktop's
-(page-tables.json) place each control: every text box's frame and white,
-every frame's line and face, every button's border and face as enabled or
-not at start, and ink in every caption and in every box with a text, in the
-colours the page's style names (web/page.css). Keeps the picture in
-SCREENSHOT.
+window was drawn, below the page's bar, where the tables written from the
+desktop's (page-tables.json) place each control: every text box's frame and
+white, every frame's line and face, every button's border and face as
+enabled or not at start, and ink in every caption and in every box with a
+text, in the colours the page's style names (web/page.css). Keeps the
+picture in SCREENSHOT.
 
   check-firefox.py PAGE TABLES SCREENSHOT
 
@@ -77,7 +77,7 @@ def main(page, tables_path, output):
         tables = json.load(f)
     names = style_names(page)
     missing = {"window-face", "box-face", "line", "light-line", "frame-face", "focus",
-               "frame-line-top"} - names.keys()
+               "frame-line-top", "bar-height"} - names.keys()
     if missing:
         sys.exit(f"check-firefox: the page's style names no {', '.join(sorted(missing))}")
     background = rgb(names["window-face"])
@@ -89,9 +89,13 @@ def main(page, tables_path, output):
     disabled_face = background
     # A frame's line is this far below the top of its caption (fieldset::before).
     frame_line_top = pixels_of(names["frame-line-top"])
+    # The window begins below the page's bar; the picture shows both, and
+    # the checks below are made in the window's part of it.
+    bar_height = pixels_of(names["bar-height"])
     width, height = tables["client"]
-    screenshot(page, width, height, output)
-    picture = Image.open(output).convert("RGB")
+    screenshot(page, width, bar_height + height, output)
+    whole = Image.open(output).convert("RGB")
+    picture = whole.crop((0, bar_height, width, bar_height + height))
     pixels = picture.load()
 
     checks = 0
@@ -115,8 +119,9 @@ def main(page, tables_path, output):
         check(f"{what}: a text in ({x}, {y}, {w}, {h})", darkest < min(face) - 60,
               f"the darkest {darkest}")
 
-    check("the picture has the window's size", picture.size == (width, height), picture.size)
-    if picture.size != (width, height):
+    check("the picture has the window's and the bar's size",
+          whole.size == (width, bar_height + height), whole.size)
+    if whole.size != (width, bar_height + height):
         report(failures, checks, output)
     colour("the window's background", width - 1, 0, background)
 

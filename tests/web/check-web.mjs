@@ -11,6 +11,7 @@
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
+import { checkBar, checkEnterOnButton, checkGuide, checkPageAsRead } from "./checks/bar.mjs";
 
 const [pagePath, tablesPath] = process.argv.slice(2);
 if (!pagePath || !tablesPath) {
@@ -523,10 +524,15 @@ await checkHostileTexts(italian);
 await checkExample(italian);
 await checkWriteInFocusedBox(italian);
 await checkSecurityPolicy(italian);
+await checkBar({ page: italian, locale: "it-IT", tables, expectEqual });
+await checkGuide({ page: italian, expectEqual });
+await checkEnterOnButton({ page: italian, tables, expectEqual, setState, state, dialog, closeBox });
 
 const english = await openPage("en-US");
 await checkHelp(english, "en-US");
 await checkFailingClicks(english, "en-US", false);
+await checkBar({ page: english, locale: "en-US", tables, expectEqual });
+await checkPageAsRead({ browser, pageUrl, tables, expectEqual });
 
 await browser.close();
 
