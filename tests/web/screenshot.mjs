@@ -23,6 +23,10 @@ const [width, height] = tables.client;
 const page = await browser.newPage({ locale: "it-IT", viewport: { width, height } });
 await page.goto(pathToFileURL(pagePath).href);
 await page.waitForSelector("html[data-ready=true]");
+// Taller by what is above the window, the page's bar, so that the page
+// does not scroll.
+const top = await page.evaluate(() => document.getElementById("Form1").getBoundingClientRect().top);
+await page.setViewportSize({ width, height: height + top });
 await page.evaluate(
   ({ ids, texts }) => {
     ids.forEach((id, i) => {

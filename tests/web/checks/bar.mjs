@@ -28,13 +28,18 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
     return {
       title: document.title,
       lang: document.documentElement.lang,
-      noscript: line ? [line.textContent.includes("JavaScript"), line.getBoundingClientRect().height > 0] : null,
+      noscript: line
+        ? [line.textContent.includes("JavaScript"), line.getBoundingClientRect().height > 0]
+        : null,
       icon: icon ? icon.href.slice(0, 22) : null,
     };
   });
   expectEqual("as read: the title is the program's", read.title, tables.title);
   expectEqual("as read: the document's language", read.lang, "en");
-  expectEqual("as read: without JavaScript, a line says the page needs it", read.noscript, [true, true]);
+  expectEqual("as read: without JavaScript, a line says the page needs it", read.noscript, [
+    true,
+    true,
+  ]);
   expectEqual("as read: the icon is an embedded PNG", read.icon, "data:image/png;base64,");
   expectEqual("as read: no request leaves the page", requests, []);
   await context.close();
@@ -45,9 +50,10 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
 // window and its box marked with the language of their help and reports.
 export async function checkBar({ page, locale, tables, expectEqual }) {
   const present = await page.evaluate(() =>
-    ["Bar", "OpenGuide", "Guide"].filter((id) => document.getElementById(id)),
+    ["Bar", "OpenGuide", "Guide"].filter((id) => document.getElementById(id) !== null),
   );
-  if (!expectEqual(`${locale} bar: the bar, its Guide and the guide`, present, ["Bar", "OpenGuide", "Guide"])) {
+  const wanted = ["Bar", "OpenGuide", "Guide"];
+  if (!expectEqual(`${locale} bar: the bar, its Guide and the guide`, present, wanted)) {
     return;
   }
   const shown = await page.evaluate(async () => {
@@ -69,7 +75,8 @@ export async function checkBar({ page, locale, tables, expectEqual }) {
       languages: ["Bar", "Guide", "Form1", "Box"].map(language),
     };
   });
-  expectEqual(`${locale} bar: the name and release`, shown.release, `${tables.title} ${tables.release}`);
+  const release = `${tables.title} ${tables.release}`;
+  expectEqual(`${locale} bar: the name and release`, shown.release, release);
   expectEqual(`${locale} bar: Guide`, shown.guide, "Guide");
   expectEqual(`${locale} bar: the licence`, shown.licence.includes("GNU GPL 3 or later"), true);
   expectEqual(`${locale} bar: where the source is, opened beside the page`, shown.link, [
@@ -77,15 +84,17 @@ export async function checkBar({ page, locale, tables, expectEqual }) {
     tables.homepage,
     "_blank",
   ]);
-  expectEqual(`${locale} bar: slim, above the window and clear of it`, [shown.slim, shown.clear], [true, true]);
+  expectEqual(`${locale} bar: slim, above the window and clear of it`, [shown.slim, shown.clear], [
+    true,
+    true,
+  ]);
   expectEqual(`${locale} the icon is a picture`, shown.icon, [true, true]);
   const language = locale.startsWith("it") ? "it" : "en";
-  expectEqual(`${locale} languages of the bar, the guide, the window and its box`, shown.languages, [
-    "en",
-    "en",
-    language,
-    language,
-  ]);
+  expectEqual(
+    `${locale} languages of the bar, the guide, the window and its box`,
+    shown.languages,
+    ["en", "en", language, language],
+  );
 }
 
 async function guideState(page) {
@@ -104,7 +113,8 @@ async function guideState(page) {
 // sections scroll it and leave the page's address alone; the keys scroll
 // it; Escape, Close and a click beside it close it, the focus back on Guide.
 export async function checkGuide({ page, expectEqual }) {
-  if (!expectEqual("guide: in the page", await page.evaluate(() => !!document.getElementById("Guide")), true)) {
+  const present = await page.evaluate(() => document.getElementById("Guide") !== null);
+  if (!expectEqual("guide: in the page", present, true)) {
     return;
   }
   const address = await page.evaluate(() => location.href);
@@ -115,9 +125,15 @@ export async function checkGuide({ page, expectEqual }) {
   ];
   for (const [how, close] of closings) {
     await page.click("#OpenGuide");
-    expectEqual(`guide: opens from the bar (${how})`, await guideState(page), { open: true, focus: "guide" });
+    expectEqual(`guide: opens from the bar (${how})`, await guideState(page), {
+      open: true,
+      focus: "guide",
+    });
     await close();
-    expectEqual(`guide: ${how} closes it`, await guideState(page), { open: false, focus: "OpenGuide" });
+    expectEqual(`guide: ${how} closes it`, await guideState(page), {
+      open: false,
+      focus: "OpenGuide",
+    });
   }
 
   await page.click("#OpenGuide");
@@ -140,7 +156,9 @@ export async function checkGuide({ page, expectEqual }) {
   expectEqual("guide: pictures", pictures.length > 0, true);
   expectEqual(
     "guide: every picture embedded, decoded, described",
-    pictures.filter(([src, decoded, described]) => src !== "data:image/png;base64," || !decoded || !described),
+    pictures.filter(
+      ([src, decoded, described]) => src !== "data:image/png;base64," || !decoded || !described,
+    ),
     [],
   );
 
@@ -180,11 +198,15 @@ export async function checkGuide({ page, expectEqual }) {
     const went = await page.evaluate((href) => {
       const content = document.querySelector("#Guide .content");
       const target = document.getElementById(href.slice(1));
-      const offset = target ? target.getBoundingClientRect().top - content.getBoundingClientRect().top : null;
+      const top = content.getBoundingClientRect().top;
+      const offset = target ? target.getBoundingClientRect().top - top : null;
       const atEnd = content.scrollTop + content.clientHeight >= content.scrollHeight - 1;
       return [offset !== null && (Math.abs(offset) < 2 || (offset > 0 && atEnd)), location.href];
     }, href);
-    expectEqual(`guide: ${href} scrolls it to its section, the address as it was`, went, [true, address]);
+    expectEqual(`guide: ${href} scrolls it to its section, the address as it was`, went, [
+      true,
+      address,
+    ]);
     await page.evaluate(() => {
       document.querySelector("#Guide .content").scrollTop = 0;
     });
@@ -195,7 +217,15 @@ export async function checkGuide({ page, expectEqual }) {
 
 // Enter and Space on a focused button press it, as on any web page; Enter in
 // a box presses nothing, as on the desktop.
-export async function checkEnterOnButton({ page, tables, expectEqual, setState, state, dialog, closeBox }) {
+export async function checkEnterOnButton({
+  page,
+  tables,
+  expectEqual,
+  setState,
+  state,
+  dialog,
+  closeBox,
+}) {
   const first = tables.example.steps[0];
   const cases = [
     { focus: first.click, key: "Enter", pressed: true },
@@ -216,10 +246,7 @@ export async function checkEnterOnButton({ page, tables, expectEqual, setState, 
       ? [first.textsAfter, first.flagsAfter, first.message]
       : [tables.example.texts, tables.startEnabled, null];
     const changed = tables.boxes.filter((id, i) => after.texts[i] !== texts[i]);
-    expectEqual(`${c.key} on ${c.focus}: ${c.pressed ? "pressed" : "nothing pressed"}`, [changed, after.flags, message], [
-      [],
-      flags,
-      wanted,
-    ]);
+    const name = `${c.key} on ${c.focus}: ${c.pressed ? "pressed" : "nothing pressed"}`;
+    expectEqual(name, [changed, after.flags, message], [[], flags, wanted]);
   }
 }
