@@ -59,9 +59,10 @@
   }
 
   // The bar's "Guide" opens the user guide; Close, Escape or a click beside
-  // it close it. Its links to its own sections scroll it there and leave
-  // the page's address as it is. The guide comes after this script in the
-  // page, so that the window is built first.
+  // it close it. Its links to its own sections scroll its text there, and
+  // nothing else: not the page's address, nor a page the page is shown in.
+  // The guide comes after this script in the page, so that the window is
+  // built first.
   function wireGuide() {
     const guide = document.getElementById("Guide");
     const text = guide.querySelector(".content");
@@ -79,7 +80,10 @@
         guide.close();
       } else if (link) {
         event.preventDefault();
-        document.getElementById(link.getAttribute("href").slice(1))?.scrollIntoView();
+        const section = document.getElementById(link.getAttribute("href").slice(1));
+        if (section) {
+          text.scrollTop += section.getBoundingClientRect().top - text.getBoundingClientRect().top;
+        }
       }
     });
   }
