@@ -32,6 +32,7 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
         ? [line.textContent.includes("JavaScript"), line.getBoundingClientRect().height > 0]
         : null,
       icon: icon ? icon.href.slice(0, 22) : null,
+      guide: document.getElementById("OpenGuide")?.getClientRects().length ?? null,
     };
   });
   expectEqual("as read: the title is the program's", read.title, tables.title);
@@ -41,6 +42,7 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
     true,
   ]);
   expectEqual("as read: the icon is an embedded PNG", read.icon, "data:image/png;base64,");
+  expectEqual("as read: without JavaScript, no Guide that cannot open", read.guide, 0);
   expectEqual("as read: no request leaves the page", requests, []);
   await context.close();
 }
