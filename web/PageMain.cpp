@@ -13,7 +13,6 @@
 
 #include "engine/CommandFailure.h"
 #include "engine/NumberFormat.h"
-#include "ui/ApplicationTitle.h"
 #include "ui/Click.h"
 #include "ui/Language.h"
 #include "ui/TranslationTable.h"
@@ -45,10 +44,13 @@ std::unique_ptr<Page>& ThePage() {
 }
 
 // Italian where the browser's first language is, as the desktop follows its
-// locale's first language; English for every other.
-void ChooseLanguage(std::string_view language) {
+// locale's first language; English for every other. Gives the chosen one's
+// language tag.
+std::string ChooseLanguage(std::string_view language) {
     static const TableTranslator italian(kItalianTable);
-    SetTranslator(IsItalian(language) ? &italian : nullptr);
+    const bool isItalian = IsItalian(language);
+    SetTranslator(isItalian ? &italian : nullptr);
+    return isItalian ? "it" : "en";
 }
 
 // Builds the window inside `form`; messages open `dialog`. Numbers are read
@@ -59,8 +61,11 @@ void ChooseLanguage(std::string_view language) {
 // window and take its keyboard.
 void StartPage(val form, val dialog, std::string decimalSeparator, std::string minusSign,
                std::string language, bool topDocument) {
-    ChooseLanguage(language);
-    val::global("document").set("title", std::string(kApplicationTitle));
+    // The window and its boxes are marked with the language of their help
+    // and reports; the page around them is in English.
+    const std::string chosen = ChooseLanguage(language);
+    form.set("lang", chosen);
+    dialog.set("lang", chosen);
     auto& page = ThePage();
     page = std::make_unique<Page>(std::move(form), std::move(dialog),
                                   NumberFormat{std::move(decimalSeparator), std::move(minusSign)});

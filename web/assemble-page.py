@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Writes the page as one self-contained file: the template with the style,
-the window's font, its licence, the WebAssembly and the scripts put in, and
-its Content-Security-Policy allowing exactly its own inline scripts and
-styles, by the SHA-256 of each.
+the window's font, its licence, the WebAssembly, the scripts, the icon and
+the user guide (render-guide.py) put in, and the program's identity, each
+NAME=TEXT given for every @NAME@ of the template; its
+Content-Security-Policy allows exactly its own inline scripts and styles, by
+the SHA-256 of each.
 
-  assemble-page.py TEMPLATE STYLE SCRIPT MODULE WASM FONT LICENCE OUTPUT
+  assemble-page.py TEMPLATE STYLE SCRIPT MODULE WASM FONT LICENCE ICON GUIDE
+                   OUTPUT NAME=TEXT...
 """
 import base64
 import hashlib
+import html
 import re
 import sys
 
@@ -28,7 +32,7 @@ def hashes(page, tag):
     return " ".join(found)
 
 
-def main(template, style, script, module, wasm, font, licence, output):
+def main(template, style, script, module, wasm, font, licence, icon, guide, output, *identity):
     def text(path):
         with open(path, encoding="utf-8") as f:
             return f.read()
@@ -45,11 +49,18 @@ def main(template, style, script, module, wasm, font, licence, output):
         "@FONT@": base64_of(font),
         # A comment cannot hold "--".
         "@FONT_LICENCE@": text(licence).replace("--", "- -").strip(),
+        "@ICON@": base64_of(icon),
+        "@GUIDE@": text(guide),
     }
     for name in ("@PAGE_SCRIPT@", "@MODULE@"):
         if "</script" in parts[name].lower():
             sys.exit(f"assemble-page: {name} would end its <script> early")
     page = text(template)
+    # The identity first, so that no part's own text is taken for it.
+    for name, value in (item.split("=", 1) for item in identity):
+        if f"@{name}@" not in page:
+            sys.exit(f"assemble-page: @{name}@ is not in {template}")
+        page = page.replace(f"@{name}@", html.escape(value))
     for name, value in parts.items():
         if page.count(name) != 1:
             sys.exit(f"assemble-page: {name} is not once in {template}")
@@ -63,6 +74,6 @@ def main(template, style, script, module, wasm, font, licence, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 9:
+    if len(sys.argv) < 11:
         sys.exit(__doc__)
     main(*sys.argv[1:])

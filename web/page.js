@@ -393,6 +393,36 @@
     });
   }
 
+  // The bar's "Guide" opens the user guide; Close, Escape or a click beside
+  // it close it. Its links to its own sections scroll its text there, and
+  // nothing else: not the page's address, nor a page the page is shown in.
+  // The guide comes after this script in the page, so that the window is
+  // built first.
+  function wireGuide() {
+    const guide = document.getElementById("Guide");
+    const text = guide.querySelector(".content");
+    // The focus in the text, so that the keys scroll it.
+    document.getElementById("OpenGuide").addEventListener("click", function () {
+      guide.showModal();
+      text.focus();
+    });
+    guide.querySelector(".close").addEventListener("click", function () {
+      guide.close();
+    });
+    guide.addEventListener("click", function (event) {
+      const link = event.target.closest('a[href^="#"]');
+      if (event.target === guide) {
+        guide.close();
+      } else if (link) {
+        event.preventDefault();
+        const section = document.getElementById(link.getAttribute("href").slice(1));
+        if (section) {
+          text.scrollTop += section.getBoundingClientRect().top - text.getBoundingClientRect().top;
+        }
+      }
+    });
+  }
+
   // Builds the window and wires it to the started program.
   function start(program, fontLoaded) {
     const form = document.getElementById("Form1");
@@ -449,6 +479,7 @@
       started = true;
     },
   };
+  document.addEventListener("DOMContentLoaded", wireGuide);
   PolicyIterationModule(program);
   if (!started) {
     throw new Error("the program did not start while the page was read");

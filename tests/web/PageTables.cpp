@@ -1,7 +1,8 @@
 // Writes what the page must show, as JSON, for scripts/check-web: the
-// window's layout, its Tab order, the command flow's transitions and failing
-// clicks, the hostile texts, and the guide's worked example as the engine
-// and the command flow play it on the desktop.
+// program's title, release and home page, the window's layout, its Tab
+// order, the command flow's transitions and failing clicks, the hostile
+// texts, and the guide's worked example as the engine and the command flow
+// play it on the desktop.
 //
 //   page_tables OUTPUT
 
@@ -394,6 +395,8 @@ int main(int argc, char** argv) {
     }
     const Json tables = {
         {"title", kApplicationTitle},
+        {"release", PI_RELEASE},
+        {"homepage", PI_HOMEPAGE},
         {"client",
          {layout::ToPixels(layout::kClientWidth), layout::ToPixels(layout::kClientHeight)}},
         {"fontPixelSize", layout::kFontPixelSize},

@@ -1,13 +1,13 @@
 #!/usr/bin/python3
 """Opens the page in Debian's Firefox ESR, headless, which takes its
 screenshot at the page's load event, and checks in that picture that the
-window was drawn where the tables written from the desktop's
-(page-tables.json) place each control, in a window of its size and the
-page's bar above it, where the window fits at 100 %: every text box's frame and white,
-every frame's line and face, every button's border and face as enabled or
-not at start, and ink in every caption and in every box with a text, in the
-colours the page's style names (web/page.css). Keeps the picture in
-SCREENSHOT.
+window was drawn, below the page's bar, where the tables written from the
+desktop's (page-tables.json) place each control, in a picture as wide as the
+window and as high as the bar and the window, where the window fits at
+100 %: every text box's frame and white, every frame's line and face, every
+button's border and face as enabled or not at start, and ink in every
+caption and in every box with a text, in the colours the page's style names
+(web/page.css). Keeps the picture in SCREENSHOT.
 
   check-firefox.py PAGE TABLES SCREENSHOT
 
@@ -90,13 +90,13 @@ def main(page, tables_path, output):
     disabled_face = background
     # A frame's line is this far below the top of its caption (fieldset::before).
     frame_line_top = pixels_of(names["frame-line-top"])
+    # The window begins below the page's bar; the picture shows both, and
+    # the checks below are made in the window's part of it.
+    bar_height = pixels_of(names["bar-height"])
     width, height = tables["client"]
-    bar = pixels_of(names["bar-height"])
-    screenshot(page, width, bar + height, output)
-    picture = Image.open(output).convert("RGB")
-    # The window, below the bar.
-    whole = picture.size
-    picture = picture.crop((0, bar, width, bar + height))
+    screenshot(page, width, bar_height + height, output)
+    whole = Image.open(output).convert("RGB")
+    picture = whole.crop((0, bar_height, width, bar_height + height))
     pixels = picture.load()
 
     checks = 0
@@ -120,8 +120,9 @@ def main(page, tables_path, output):
         check(f"{what}: a text in ({x}, {y}, {w}, {h})", darkest < min(face) - 60,
               f"the darkest {darkest}")
 
-    check("the picture has the window's and the bar's size", whole == (width, bar + height), whole)
-    if whole != (width, bar + height):
+    check("the picture has the window's and the bar's size",
+          whole.size == (width, bar_height + height), whole.size)
+    if whole.size != (width, bar_height + height):
         report(failures, checks, output)
     colour("the window's background", width - 1, 0, background)
 

@@ -14,6 +14,7 @@ import { chromium } from "playwright-core";
 import { checkAxe, checkFirstFrame, checkFocusScrollsNothing, checkFrameGroups } from "./checks/frame.mjs";
 import * as screen from "./checks/screen.mjs";
 import * as faults from "./checks/faults.mjs";
+import { checkBar, checkEnterOnButton, checkGuide, checkPageAsRead } from "./checks/bar.mjs";
 
 const [pagePath, tablesPath] = process.argv.slice(2);
 if (!pagePath || !tablesPath) {
@@ -542,12 +543,17 @@ await faults.checkClickOnWhatTakesNoFocus(onItalian);
 await faults.checkLoneSurrogates(onItalian, "it-IT");
 await faults.checkInjectedInlineCode({ ...onItalian, expectRefusal: (on) => (refusalExpected = on) });
 await faults.checkBoxClosedByScript(onItalian);
+await checkBar({ page: italian, locale: "it-IT", tables, expectEqual });
+await checkGuide({ page: italian, expectEqual });
+await checkEnterOnButton({ page: italian, tables, expectEqual, setState, state, dialog, closeBox });
 
 const english = await openPage("en-US");
 await checkHelp(english, "en-US");
 await checkFailingClicks(english, "en-US", false);
 const onEnglish = { page: english, tables, expectEqual, click, state, setState, dialog, closeBox };
 await faults.checkLoneSurrogates(onEnglish, "en-US");
+await checkBar({ page: english, locale: "en-US", tables, expectEqual });
+await checkPageAsRead({ browser, pageUrl, tables, expectEqual });
 
 const helpers = {
   browser,

@@ -24,11 +24,13 @@ const [width, height] = tables.client;
 const page = await browser.newPage({ locale: "it-IT", viewport: { width, height } });
 await page.goto(pathToFileURL(pagePath).href);
 await page.waitForSelector("html[data-ready=true]");
-const bar = await page.evaluate(() => {
+// At 100 %, and taller by what is above the window, the page's bar, so
+// that the page does not scroll.
+const top = await page.evaluate(() => {
   document.getElementById("Scale").click();
-  return document.getElementById("Bar").getBoundingClientRect().height;
+  return document.getElementById("Form1").getBoundingClientRect().top;
 });
-await page.setViewportSize({ width, height: height + Math.ceil(bar) });
+await page.setViewportSize({ width, height: height + Math.ceil(top) });
 await page.evaluate(
   ({ ids, texts }) => {
     ids.forEach((id, i) => {
