@@ -199,7 +199,8 @@ export async function checkLongPress({ openPage, expectEqual, tables }) {
         await untouched(page, tables),
         before,
       );
-      await page.touchscreen.tap(device.viewport.width - 2, 2);
+      // The bar's corner, left of its texts.
+      await page.touchscreen.tap(2, 2);
       expectEqual(
         `long press on ${c.name}, ${device.name}: a tap elsewhere hides the help`,
         await page.evaluate(() => document.getElementById("Tip")?.hidden ?? null),
@@ -334,8 +335,9 @@ async function serve(files) {
 // Inside a tall course page, far down, in the line the README gives (other
 // origin, sandboxed) and in a plain frame of the same origin: opening
 // scrolls nothing and takes no focus; Tab from the link before the frame
-// enters the window's first control, Tab from its last control goes to the
-// link after it, and Shift+Tab the same way back.
+// enters the page at its bar, then the window's first control; Tab from the
+// window's last control goes to the link after the frame, Shift+Tab from its
+// first one back through the bar to the link before it.
 export async function checkEmbedded({ browser, expectEqual, tables, pagePath }) {
   const [readme, guide] = courseLine();
   expectEqual("a course page: README and the guide give the same line", [readme !== null, readme], [true, guide]);
@@ -379,21 +381,32 @@ export async function checkEmbedded({ browser, expectEqual, tables, pagePath }) 
       [await tab.evaluate(() => window.scrollY), await focus()],
       [0, ["BODY", "BODY"]],
     );
+    const bar = await frame.evaluate(() =>
+      Array.from(document.querySelectorAll("#Bar button, #Bar a")).map((control) => control.id),
+    );
+    const press = async (key, times) => {
+      const seen = [];
+      for (let i = 0; i < times; ++i) {
+        await tab.keyboard.press(key);
+        seen.push((await focus())[1]);
+      }
+      return seen;
+    };
     await tab.focus("#before");
-    await tab.keyboard.press("Tab");
-    const entered = await focus();
+    const entered = await press("Tab", bar.length + 1);
     await frame.focus(`[id="${order[order.length - 1]}"]`);
     await tab.keyboard.press("Tab");
     const left = await focus();
     await tab.keyboard.press("Shift+Tab");
     const back = await focus();
     await frame.focus(`[id="${order[0]}"]`);
+    const through = await press("Shift+Tab", bar.length);
     await tab.keyboard.press("Shift+Tab");
     const out = await focus();
     expectEqual(
       `embedded, ${name}: Tab and Shift+Tab leave the window at its ends`,
-      [entered, left[0], back, out[0]],
-      [["IFRAME", order[0]], "after", ["IFRAME", order[order.length - 1]], "before"],
+      [entered, left[0], back, through, out[0]],
+      [[...bar, order[0]], "after", ["IFRAME", order[order.length - 1]], [...bar].reverse(), "before"],
     );
     await context.close();
   }
