@@ -62,8 +62,8 @@ export async function checkFrameGroups({ openPage, expectEqual, tables }) {
 }
 
 // axe-core's rules over the page as it opens, with a box open, and after
-// the guide's worked example: a serious or critical violation in the window
-// or its box fails; every other violation is printed. The script is
+// the guide's worked example: a serious or critical violation anywhere in
+// the page fails; every other violation is printed. The script is
 // evaluated through the DevTools protocol, which the page's
 // Content-Security-Policy does not govern.
 export async function checkAxe({ openPage, expectEqual, tables, setState, click, dialog, closeBox }) {
@@ -74,19 +74,15 @@ export async function checkAxe({ openPage, expectEqual, tables, setState, click,
       const results = await window.axe.run(document, { resultTypes: ["violations"] });
       return results.violations.map(({ id, impact, help, nodes }) => {
         const targets = nodes.map((node) => node.target.join(" "));
-        const inWindow = targets.filter((target) =>
-          document.querySelector(target)?.closest("#Form1, #Box"),
-        );
-        return { id, impact, help, targets, inWindow };
+        return { id, impact, help, targets };
       });
     });
-    const grave = ({ impact, inWindow }) =>
-      inWindow.length > 0 && (impact === "serious" || impact === "critical");
+    const grave = ({ impact }) => impact === "serious" || impact === "critical";
     expectEqual(
-      `axe-core ${when}: no serious or critical violation in the window`,
+      `axe-core ${when}: no serious or critical violation`,
       violations
         .filter(grave)
-        .map(({ id, impact, inWindow }) => `${impact} ${id}: ${inWindow.slice(0, 5).join(", ")}`),
+        .map(({ id, impact, targets }) => `${impact} ${id}: ${targets.slice(0, 5).join(", ")}`),
       [],
     );
     for (const { id, impact, help, targets } of violations.filter((v) => !grave(v))) {
