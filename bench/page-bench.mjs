@@ -100,9 +100,18 @@ await page.evaluate((bareTexts) => {
   addEventListener(
     "click",
     (event) => {
+      // The bar's button that shows the picture is no click measured.
+      if (event.target.closest("#Bar")) {
+        return;
+      }
       // The mark stands in the trace too, where it finds its release.
       performance.mark("bench-click");
-      last = { id: event.target.id, bare: window.bench.bare, start: performance.now() };
+      last = {
+        id: event.target.id,
+        bare: window.bench.bare,
+        picture: !document.getElementById("Picture").hidden,
+        start: performance.now(),
+      };
       window.bench.clicks.push(last);
       if (last.bare) {
         event.stopImmediatePropagation();
@@ -120,8 +129,10 @@ await page.evaluate((bareTexts) => {
     },
     true,
   );
-  addEventListener("click", () => {
-    last.handled = performance.now();
+  addEventListener("click", (event) => {
+    if (!event.target.closest("#Bar")) {
+      last.handled = performance.now();
+    }
   });
 }, bareTexts);
 const middleOf = await page.evaluate((buttons) => {
@@ -168,16 +179,31 @@ const clickAndWait = async (id, bare = false) => {
   await page.waitForFunction(() => window.bench.clicks.at(-1)?.drawn !== undefined);
 };
 
+// The three clicks again with the picture of the board shown beside the
+// window, which each of them redraws; the window keeps its place.
+const withPicture = (kind) => `${kind}, picture`;
+const showPicture = (shown) =>
+  page.evaluate((shown) => {
+    const button = document.getElementById("ShowPicture");
+    if ((button.getAttribute("aria-pressed") === "true") !== shown) {
+      button.click();
+    }
+  }, shown);
 const bareName = `${bareTexts.length} bare writes`;
-const kinds = ["Inizializza", "Evaluation", "Improvement", bareName];
+const buttonKinds = ["Inizializza", "Evaluation", "Improvement"];
+const kinds = [...buttonKinds, bareName, ...buttonKinds.map(withPicture)];
 await browser.startTracing(page, { categories: ["input", "blink.user_timing"] });
 for (let i = 0; i < repetitions; ++i) {
-  await prepare([true, false, false], tables.example.texts);
-  await clickAndWait("Inizializza");
-  await prepare([null, null, null]);
-  await clickAndWait("Evaluation");
-  await prepare([null, null, true]);
-  await clickAndWait("Improvement");
+  for (const shown of [false, true]) {
+    await showPicture(shown);
+    await prepare([true, false, false], tables.example.texts);
+    await clickAndWait("Inizializza");
+    await prepare([null, null, null]);
+    await clickAndWait("Evaluation");
+    await prepare([null, null, true]);
+    await clickAndWait("Improvement");
+  }
+  await showPicture(false);
   await prepare([true, false, false], tables.example.texts);
   await clickAndWait("Inizializza", true);
 }
@@ -220,7 +246,7 @@ if (presented.filter((ms) => ms === null).length > clicks.length / 10) {
 }
 const times = Object.fromEntries(kinds.map((kind) => [kind, []]));
 clicks.forEach((click, i) => {
-  times[click.bare ? bareName : click.id].push({
+  times[click.bare ? bareName : click.picture ? withPicture(click.id) : click.id].push({
     presented: presented[i],
     frame: click.drawn - click.start,
     handler: click.handled - click.start,
