@@ -135,14 +135,17 @@ await page.evaluate((bareTexts) => {
     }
   });
 }, bareTexts);
-const middleOf = await page.evaluate((buttons) => {
-  const out = {};
-  for (const id of buttons) {
-    const r = document.getElementById(id).getBoundingClientRect();
-    out[id] = [r.left + r.width / 2, r.top + r.height / 2];
-  }
-  return out;
-}, tables.buttons);
+// The buttons' middles, measured anew whenever the picture is shown or hidden.
+const middles = () =>
+  page.evaluate((buttons) => {
+    const out = {};
+    for (const id of buttons) {
+      const r = document.getElementById(id).getBoundingClientRect();
+      out[id] = [r.left + r.width / 2, r.top + r.height / 2];
+    }
+    return out;
+  }, tables.buttons);
+let middleOf = await middles();
 
 // Sets the example's texts and the flags, or only the flags, then lets a few
 // frames and the tasks queued before them pass, so that a click finds
@@ -182,13 +185,15 @@ const clickAndWait = async (id, bare = false) => {
 // The three clicks again with the picture of the board shown beside the
 // window, which each of them redraws; the window keeps its place.
 const withPicture = (kind) => `${kind}, picture`;
-const showPicture = (shown) =>
-  page.evaluate((shown) => {
+const showPicture = async (shown) => {
+  await page.evaluate((shown) => {
     const button = document.getElementById("ShowPicture");
     if ((button.getAttribute("aria-pressed") === "true") !== shown) {
       button.click();
     }
   }, shown);
+  middleOf = await middles();
+};
 const bareName = `${bareTexts.length} bare writes`;
 const buttonKinds = ["Inizializza", "Evaluation", "Improvement"];
 const kinds = [...buttonKinds, bareName, ...buttonKinds.map(withPicture)];
