@@ -100,9 +100,18 @@ await page.evaluate((bareTexts) => {
   addEventListener(
     "click",
     (event) => {
+      // The bar's button that shows the picture is no click measured.
+      if (event.target.closest("#Bar")) {
+        return;
+      }
       // The mark stands in the trace too, where it finds its release.
       performance.mark("bench-click");
-      last = { id: event.target.id, bare: window.bench.bare, start: performance.now() };
+      last = {
+        id: event.target.id,
+        bare: window.bench.bare,
+        picture: !document.getElementById("Picture").hidden,
+        start: performance.now(),
+      };
       window.bench.clicks.push(last);
       if (last.bare) {
         event.stopImmediatePropagation();
@@ -120,18 +129,23 @@ await page.evaluate((bareTexts) => {
     },
     true,
   );
-  addEventListener("click", () => {
-    last.handled = performance.now();
+  addEventListener("click", (event) => {
+    if (!event.target.closest("#Bar")) {
+      last.handled = performance.now();
+    }
   });
 }, bareTexts);
-const middleOf = await page.evaluate((buttons) => {
-  const out = {};
-  for (const id of buttons) {
-    const r = document.getElementById(id).getBoundingClientRect();
-    out[id] = [r.left + r.width / 2, r.top + r.height / 2];
-  }
-  return out;
-}, tables.buttons);
+// The buttons' middles, measured anew whenever the picture is shown or hidden.
+const middles = () =>
+  page.evaluate((buttons) => {
+    const out = {};
+    for (const id of buttons) {
+      const r = document.getElementById(id).getBoundingClientRect();
+      out[id] = [r.left + r.width / 2, r.top + r.height / 2];
+    }
+    return out;
+  }, tables.buttons);
+let middleOf = await middles();
 
 // Sets the example's texts and the flags, or only the flags, then lets a few
 // frames and the tasks queued before them pass, so that a click finds
@@ -168,16 +182,33 @@ const clickAndWait = async (id, bare = false) => {
   await page.waitForFunction(() => window.bench.clicks.at(-1)?.drawn !== undefined);
 };
 
+// The three clicks again with the picture of the board shown beside the
+// window, which each of them redraws; the window keeps its place.
+const withPicture = (kind) => `${kind}, picture`;
+const showPicture = async (shown) => {
+  await page.evaluate((shown) => {
+    const button = document.getElementById("ShowPicture");
+    if ((button.getAttribute("aria-pressed") === "true") !== shown) {
+      button.click();
+    }
+  }, shown);
+  middleOf = await middles();
+};
 const bareName = `${bareTexts.length} bare writes`;
-const kinds = ["Inizializza", "Evaluation", "Improvement", bareName];
+const buttonKinds = ["Inizializza", "Evaluation", "Improvement"];
+const kinds = [...buttonKinds, bareName, ...buttonKinds.map(withPicture)];
 await browser.startTracing(page, { categories: ["input", "blink.user_timing"] });
 for (let i = 0; i < repetitions; ++i) {
-  await prepare([true, false, false], tables.example.texts);
-  await clickAndWait("Inizializza");
-  await prepare([null, null, null]);
-  await clickAndWait("Evaluation");
-  await prepare([null, null, true]);
-  await clickAndWait("Improvement");
+  for (const shown of [false, true]) {
+    await showPicture(shown);
+    await prepare([true, false, false], tables.example.texts);
+    await clickAndWait("Inizializza");
+    await prepare([null, null, null]);
+    await clickAndWait("Evaluation");
+    await prepare([null, null, true]);
+    await clickAndWait("Improvement");
+  }
+  await showPicture(false);
   await prepare([true, false, false], tables.example.texts);
   await clickAndWait("Inizializza", true);
 }
@@ -220,7 +251,7 @@ if (presented.filter((ms) => ms === null).length > clicks.length / 10) {
 }
 const times = Object.fromEntries(kinds.map((kind) => [kind, []]));
 clicks.forEach((click, i) => {
-  times[click.bare ? bareName : click.id].push({
+  times[click.bare ? bareName : click.picture ? withPicture(click.id) : click.id].push({
     presented: presented[i],
     frame: click.drawn - click.start,
     handler: click.handled - click.start,

@@ -19,6 +19,7 @@
 #include "web/PageBoard.h"
 #include "web/PageHelp.h"
 #include "web/PageNotifier.h"
+#include "web/PagePicture.h"
 
 namespace pi {
 namespace {
@@ -26,16 +27,27 @@ namespace {
 using emscripten::val;
 
 struct Page {
-    Page(val form, val dialog, NumberFormat numberFormat)
+    Page(val form, val dialog, val picture, NumberFormat numberFormat)
         : format(std::move(numberFormat)),
           board(std::move(form)),
           notifier(std::move(dialog)),
-          clicks(board, format, notifier, board) {}
+          clicks(board, format, notifier, board),
+          picture(std::move(picture), board, format) {}
+
+    // Draws the picture when it is shown: it is a view of the window's
+    // texts, and a hidden one costs a click nothing.
+    void DrawPicture() {
+        if (pictureShown) {
+            picture.Draw();
+        }
+    }
 
     NumberFormat format;
     PageBoard board;
     PageNotifier notifier;
     ClickHandler clicks;
+    PagePicture picture;
+    bool pictureShown = false;
 };
 
 std::unique_ptr<Page>& ThePage() {
@@ -53,21 +65,23 @@ std::string ChooseLanguage(std::string_view language) {
     return isItalian ? "it" : "en";
 }
 
-// Builds the window inside `form`; messages open `dialog`. Numbers are read
+// Builds the window inside `form` and the picture of its board inside
+// `picture`; messages open `dialog`. Numbers are read
 // and written with the browser's decimal separator and minus sign, reports
 // and help are in the browser's first language (a BCP 47 tag, "it-IT").
 // The first box takes the focus only when the page is the browser's top
 // document: inside another page, a focus would scroll that page to the
 // window and take its keyboard.
-void StartPage(val form, val dialog, std::string decimalSeparator, std::string minusSign,
-               std::string language, bool topDocument) {
+void StartPage(val form, val dialog, val picture, std::string decimalSeparator,
+               std::string minusSign, std::string language, bool topDocument) {
     // The window and its boxes are marked with the language of their help
     // and reports; the page around them is in English.
     const std::string chosen = ChooseLanguage(language);
     form.set("lang", chosen);
     dialog.set("lang", chosen);
+    picture.set("lang", chosen);
     auto& page = ThePage();
-    page = std::make_unique<Page>(std::move(form), std::move(dialog),
+    page = std::make_unique<Page>(std::move(form), std::move(dialog), std::move(picture),
                                   NumberFormat{std::move(decimalSeparator), std::move(minusSign)});
     GiveHelp(page->board, page->format);
     if (topDocument) {
@@ -98,6 +112,7 @@ void Click(const std::string& name) {
     for (const ButtonFacts& facts : kButtons) {
         if (facts.name == name) {
             ThePage()->clicks.Click(facts.button);
+            ThePage()->DrawPicture();
             return;
         }
     }
@@ -105,6 +120,19 @@ void Click(const std::string& name) {
 
 void BoxClosed() {
     ThePage()->notifier.Closed();
+    ThePage()->DrawPicture();
+}
+
+// A box's text was edited.
+void BoxEdited() {
+    ThePage()->DrawPicture();
+}
+
+// The picture is shown, drawn as the board is now, or hidden.
+void ShowPicture(bool shown) {
+    Page& page = *ThePage();
+    page.pictureShown = shown;
+    page.DrawPicture();
 }
 
 }  // namespace
@@ -115,4 +143,6 @@ EMSCRIPTEN_BINDINGS(policy_iteration_page) {
     emscripten::function("click", &pi::Click);
     emscripten::function("boxClosed", &pi::BoxClosed);
     emscripten::function("pointerOnBox", &pi::PointerOnBox);
+    emscripten::function("boxEdited", &pi::BoxEdited);
+    emscripten::function("showPicture", &pi::ShowPicture);
 }

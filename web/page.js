@@ -147,15 +147,22 @@
     });
   }
 
-  // Draws the window at the scale that fits the room below the bar,
-  // centred, or at 100 %; the bar's button switches between the two and
-  // names the one it switches to. The room is the root's client area, which
-  // a phone's browser does not widen to a window too wide for it, as it
-  // does its inner width; measured first before the window is built, where
-  // it lays out nothing else. `apply` then scales the built window, `scale`
-  // gives the scale in use.
-  function scaleWindow(form, bar, button) {
+  // Draws the window, and the picture of the board when it is shown, at
+  // the scale that fits the room below the bar, centred, or at 100 %; the
+  // bar's button switches between the two and names the one it switches
+  // to. The picture stands beside the window, to its right, where that
+  // draws both larger than one under the other, and under it where not; at
+  // 100 %, beside it where the room is wide enough. The room is the root's
+  // client area, which a phone's browser does not widen to a window too
+  // wide for it, as it does its inner width; measured first before the
+  // window is built, where it lays out nothing else. `apply` then scales
+  // the built window, `scale` gives the scale in use, `showPicture` shows
+  // or hides the picture, and `fitsBeside` says whether the room holds the
+  // window and the picture side by side at 100 %.
+  function scaleWindow(main, form, picture, bar, button) {
     const root = document.documentElement;
+    // The room between the window and the picture, in the window's pixels.
+    const gap = 16;
     let fit = true;
     let scale = 1;
     let room = [0, 0];
@@ -164,11 +171,32 @@
       root.dataset.scale = fit ? "fit" : "100";
       room = [root.clientWidth, root.clientHeight - bar.getBoundingClientRect().height];
     }
+    function sizes() {
+      const svg = picture.firstElementChild;
+      return {
+        window: [parseFloat(form.style.width), parseFloat(form.style.height)],
+        picture: [parseFloat(svg.getAttribute("width")), parseFloat(svg.getAttribute("height"))],
+      };
+    }
+    function fitting([width, height]) {
+      return Math.min(room[0] / width, room[1] / height);
+    }
     function apply() {
-      const width = parseFloat(form.style.width);
-      const height = parseFloat(form.style.height);
-      scale = fit ? Math.min(room[0] / width, room[1] / height) : 1;
-      form.style.setProperty("--window-scale", String(scale));
+      const { window: w, picture: p } = sizes();
+      const beside = [w[0] + gap + p[0], Math.max(w[1], p[1])];
+      const under = [Math.max(w[0], p[0]), w[1] + gap + p[1]];
+      let arrangement = "none";
+      if (picture.hidden) {
+        scale = fit ? fitting(w) : 1;
+      } else if (fit) {
+        arrangement = fitting(beside) >= fitting(under) ? "beside" : "under";
+        scale = fitting(arrangement === "beside" ? beside : under);
+      } else {
+        arrangement = room[0] >= beside[0] ? "beside" : "under";
+        scale = 1;
+      }
+      main.dataset.picture = arrangement;
+      main.style.setProperty("--window-scale", String(scale));
       button.textContent = fit ? "100 %" : "fit";
     }
     function change() {
@@ -186,7 +214,37 @@
       scale: function () {
         return scale;
       },
+      showPicture: function (shown) {
+        picture.hidden = !shown;
+        change();
+      },
+      fitsBeside: function () {
+        const { window: w, picture: p } = sizes();
+        return room[0] >= w[0] + gap + p[0] && room[1] >= Math.max(w[1], p[1]);
+      },
     };
+  }
+
+  // The picture of the board: shown by the bar's button, which says whether
+  // it is, and at start where it fits beside the window at 100 %. Drawn
+  // anew after every edit of a box; the program draws it after every
+  // command. It is a view: a press on it takes no focus from the window.
+  function wirePicture(program, form, picture, button, scaling) {
+    function show(shown) {
+      button.setAttribute("aria-pressed", String(shown));
+      scaling.showPicture(shown);
+      program.showPicture(shown);
+    }
+    button.addEventListener("click", function () {
+      show(picture.hidden);
+    });
+    form.addEventListener("input", function () {
+      program.boxEdited();
+    });
+    picture.addEventListener("pointerdown", function (event) {
+      event.preventDefault();
+    });
+    show(scaling.fitsBeside());
   }
 
   // An element of the page's own (a box, a tip) at the same size on the
@@ -430,13 +488,17 @@
     wireBox(program, dialog);
     const [decimal, minus] = numberFormat();
     const topDocument = isTopDocument();
+    const picture = document.getElementById("Picture");
     const scaling = scaleWindow(
+      document.querySelector("main"),
       form,
+      picture,
       document.getElementById("Bar"),
       document.getElementById("Scale"),
     );
-    program.startPage(form, dialog, decimal, minus, navigator.language, topDocument);
+    program.startPage(form, dialog, picture, decimal, minus, navigator.language, topDocument);
     scaling.apply();
+    wirePicture(program, form, picture, document.getElementById("ShowPicture"), scaling);
     // Inside another page, Tab leaves the window at its ends to that page.
     if (topDocument) {
       keepTabInside(form);

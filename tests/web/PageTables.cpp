@@ -26,6 +26,7 @@
 #include "tests/support/TabOrder.h"
 #include "tests/support/Transitions.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/BoardPicture.h"
 #include "ui/DisplayName.h"
 #include "ui/FailureReport.h"
 #include "ui/Help.h"
@@ -115,6 +116,58 @@ Json StartEnabled() {
 
 const NumberFormat kComma = CommaFormat();
 
+// --- The picture of the board ------------------------------------------------
+
+const char* KindName(CellKind kind) {
+    switch (kind) {
+        case CellKind::Obstacle:
+            return "obstacle";
+        case CellKind::Terminal:
+            return "terminal";
+        case CellKind::Free:
+            break;
+    }
+    return "free";
+}
+
+// What the page's picture of the board must show, in Italian, as the page
+// opened in it-IT reads and writes numbers: each cell's kind, fill, marks,
+// moves (in the order of kMoves) and text alternative, and the legend.
+Json PictureInItalian(const Board& board) {
+    static const TableTranslator italian(kItalianTable);
+    SetTranslator(&italian);
+    const BoardPicture picture = PictureOf(board, kComma);
+    Json cells = Json::array();
+    for (const CellPicture& cell : picture.cells) {
+        cells.push_back({
+            {"kind", KindName(cell.kind)},
+            {"fill", cell.fill ? Json(HexOf(*cell.fill)) : nullptr},
+            {"ink", HexOf(cell.ink)},
+            {"unread", cell.valueState == ValueState::Unread},
+            {"notACode", cell.policyState == PolicyState::NotACode},
+            {"moves", cell.moves},
+            {"description", cell.description},
+        });
+    }
+    Json legend = nullptr;
+    if (picture.legend) {
+        legend = {{"minimum", picture.legend->minimumText},
+                  {"maximum", picture.legend->maximumText},
+                  {"description", picture.legend->description}};
+    }
+    Json out = {{"cells", std::move(cells)}, {"legend", std::move(legend)}};
+    SetTranslator(nullptr);
+    return out;
+}
+
+Json PictureName() {
+    static const TableTranslator italian(kItalianTable);
+    SetTranslator(&italian);
+    Json name = BoardPictureName();
+    SetTranslator(nullptr);
+    return name;
+}
+
 Json FocusAfter(const Board& board) {
     const std::optional<Button> next = NextStep(board);
     return next ? ButtonId(*next) : nullptr;
@@ -139,6 +192,7 @@ Json TransitionList() {
             {"flagsWhileOpen", FlagList(transition.flagsWhileOpen)},
             {"textsAfter", Texts(board)},
             {"focusAfter", FocusAfter(board)},
+            {"pictureAfter", PictureInItalian(board)},
         });
     }
     return out;
@@ -250,6 +304,12 @@ Json HostileList() {
             boxIds.push_back(BoxName(box));
         }
         Json texts = Texts(board);
+        Json picture = PictureInItalian(board);
+        MemoryBoard everywhere;
+        for (const Box& box : AllBoxes()) {
+            SetTextOf(everywhere, box, text);
+        }
+        Json everyBox = {{"texts", Texts(everywhere)}, {"picture", PictureInItalian(everywhere)}};
         Json clicks = Json::array();
         for (const Button button : {Button::Evaluation, Button::Improvement, Button::Inizializza}) {
             SetFlags(board, {true, true, true});
@@ -272,6 +332,8 @@ Json HostileList() {
         out.push_back({{"text", text},
                        {"boxes", std::move(boxIds)},
                        {"texts", std::move(texts)},
+                       {"picture", std::move(picture)},
+                       {"everyBox", std::move(everyBox)},
                        {"clicks", std::move(clicks)}});
     }
     return out;
@@ -359,6 +421,7 @@ Json Example() {
     MemoryBoard board;
     example::TypeWorld(board);
     Json texts = Texts(board);
+    Json picture = PictureInItalian(board);
     Json steps = Json::array();
     RecordingNotifier notifier;
     for (int step = 0; step < 10000; ++step) {
@@ -377,9 +440,11 @@ Json Example() {
              notifier.shown.size() > before ? Json(notifier.shown.back().text) : nullptr},
             {"flagsAfter", FlagList(FlagsOf(board))},
             {"textsAfter", Texts(board)},
+            {"pictureAfter", PictureInItalian(board)},
         });
     }
-    return {{"texts", std::move(texts)}, {"steps", std::move(steps)}};
+    return {
+        {"texts", std::move(texts)}, {"picture", std::move(picture)}, {"steps", std::move(steps)}};
 }
 
 }  // namespace
@@ -415,6 +480,7 @@ int main(int argc, char** argv) {
         {"helpAndNames", HelpAndNames()},
         {"wholeText", WholeTextTip()},
         {"loneSurrogates", LoneSurrogates()},
+        {"pictureName", PictureName()},
     };
     std::ofstream out(argv[1], std::ios::binary);
     out << tables.dump() << '\n';

@@ -15,6 +15,7 @@ import { checkAxe, checkFirstFrame, checkFocusScrollsNothing, checkFrameGroups }
 import * as screen from "./checks/screen.mjs";
 import * as faults from "./checks/faults.mjs";
 import { checkBar, checkEnterOnButton, checkGuide, checkPageAsRead } from "./checks/bar.mjs";
+import * as picture from "./checks/picture.mjs";
 
 const [pagePath, tablesPath] = process.argv.slice(2);
 if (!pagePath || !tablesPath) {
@@ -546,6 +547,9 @@ await faults.checkBoxClosedByScript(onItalian);
 await checkBar({ page: italian, locale: "it-IT", tables, expectEqual });
 await checkGuide({ page: italian, expectEqual });
 await checkEnterOnButton({ page: italian, tables, expectEqual, setState, state, dialog, closeBox });
+await picture.checkPictureFlow(onItalian);
+await picture.checkPictureEdits(onItalian);
+await picture.checkPictureHostile(onItalian);
 
 const english = await openPage("en-US");
 await checkHelp(english, "en-US");
@@ -578,6 +582,7 @@ await screen.checkEnter(helpers);
 await screen.checkInView(helpers);
 await screen.checkPrint(helpers);
 await screen.checkEmbedded(helpers);
+await picture.checkPictureToggle(helpers);
 
 await browser.close();
 

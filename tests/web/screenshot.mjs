@@ -1,14 +1,15 @@
 // Renders the page in Debian's Chromium, headless, at the end of the guide's
 // worked example, the state the README's picture of the desktop window
-// shows: a picture of the window as the page draws it.
+// shows: a picture of the window as the page draws it, and, when a second
+// file is named, the picture of the board the page draws beside it then.
 //
-//   node screenshot.mjs PAGE TABLES OUTPUT.png
+//   node screenshot.mjs PAGE TABLES OUTPUT.png [PICTURE.png]
 
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
-const [pagePath, tablesPath, output] = process.argv.slice(2);
+const [pagePath, tablesPath, output, pictureOutput] = process.argv.slice(2);
 if (!output) {
   console.error("usage: node screenshot.mjs PAGE TABLES OUTPUT.png");
   process.exit(2);
@@ -46,4 +47,8 @@ for (const step of tables.example.steps) {
   }
 }
 await page.locator("#Form1").screenshot({ path: output });
+if (pictureOutput) {
+  await page.click("#ShowPicture");
+  await page.locator("#Picture").screenshot({ path: pictureOutput });
+}
 await browser.close();

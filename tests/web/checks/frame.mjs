@@ -68,6 +68,8 @@ export async function checkFrameGroups({ openPage, expectEqual, tables }) {
 // Content-Security-Policy does not govern.
 export async function checkAxe({ openPage, expectEqual, tables, setState, click, dialog, closeBox }) {
   const page = await openPage("it-IT");
+  // With the picture of the board shown beside the window.
+  await page.click("#ShowPicture");
   await page.evaluate(axeSource);
   const audit = async (when) => {
     const violations = await page.evaluate(async () => {

@@ -42,6 +42,7 @@ async function screen(page) {
       },
       room: [document.documentElement.clientWidth, document.documentElement.clientHeight],
       window: rect(document.getElementById("Form1")),
+      picture: document.getElementById("Picture")?.hidden === false ? rect(document.getElementById("Picture")) : null,
       bar: rect(document.getElementById("Bar")),
       toggle: document.getElementById("Scale")?.textContent ?? null,
     };
@@ -59,30 +60,46 @@ function inside(inner, outer) {
   );
 }
 
-// At fit, the window is whole in view below the bar, as large as the room
-// lets it be, centred, and laid out as at 100 %, only larger or smaller;
-// the bar's button switches to 100 % and back.
+// At fit, the window, with the picture of the board where it is shown, is
+// whole in view below the bar, as large as the room lets it be (it fills the
+// room's width or height), centred, and laid out as at 100 %, only larger or
+// smaller; the bar's button switches to 100 % and back.
 export async function checkFit({ openPage, expectEqual, tables }) {
   const [width, height] = tables.client;
   for (const device of devices) {
     const page = await openPage("it-IT", contextOptions(device));
     const s = await screen(page);
-    const scale = Math.min(s.room[0] / width, (s.room[1] - s.bar.bottom) / height);
     const room = { left: 0, top: s.bar.bottom, right: s.room[0], bottom: s.room[1] };
     const w = s.window;
+    const p = s.picture ?? w;
+    const group = {
+      left: Math.min(w.left, p.left),
+      top: Math.min(w.top, p.top),
+      right: Math.max(w.right, p.right),
+      bottom: Math.max(w.bottom, p.bottom),
+    };
+    const scale = s.picture
+      ? (w.right - w.left) / width
+      : Math.min(s.room[0] / width, (s.room[1] - s.bar.bottom) / height);
+    const fills =
+      Math.abs(group.right - group.left - (room.right - room.left)) < 1 ||
+      Math.abs(group.bottom - group.top - (room.bottom - room.top)) < 1;
     expectEqual(
       `fit on a ${device.name}: the window whole in view below the bar, at the scale that fits, centred`,
       {
-        inView: inside(w, s.view) && inside(w, room),
+        inView: inside(group, s.view) && inside(group, room),
         size: [w.right - w.left, w.bottom - w.top].map((d) => Math.round(d)),
-        centred: [w.left - room.left - (room.right - w.right), w.top - room.top - (room.bottom - w.bottom)].map(
-          (d) => Math.abs(d) < 1,
-        ),
+        fills,
+        centred: [
+          group.left - room.left - (room.right - group.right),
+          group.top - room.top - (room.bottom - group.bottom),
+        ].map((d) => Math.abs(d) < 1),
         toggle: s.toggle,
       },
       {
         inView: true,
         size: [Math.round(width * scale), Math.round(height * scale)],
+        fills: true,
         centred: [true, true],
         toggle: "100 %",
       },
