@@ -559,7 +559,7 @@ await faults.checkLoneSurrogates(onEnglish, "en-US");
 await checkBar({ page: english, locale: "en-US", tables, expectEqual });
 await checkPageAsRead({ browser, pageUrl, tables, expectEqual });
 
-const helpers = {
+const harness = {
   browser,
   openPage,
   pageUrl,
@@ -572,17 +572,17 @@ const helpers = {
   dialog,
   closeBox,
 };
-await checkFrameGroups(helpers);
-await checkAxe(helpers);
-await checkFirstFrame(helpers);
-await checkFocusScrollsNothing(helpers);
-await screen.checkFit(helpers);
-await screen.checkLongPress(helpers);
-await screen.checkEnter(helpers);
-await screen.checkInView(helpers);
-await screen.checkPrint(helpers);
-await screen.checkEmbedded(helpers);
-await picture.checkPictureToggle(helpers);
+await checkFrameGroups(harness);
+await checkAxe(harness);
+await checkFirstFrame(harness);
+await checkFocusScrollsNothing(harness);
+await screen.checkFit(harness);
+await screen.checkLongPress(harness);
+await screen.checkEnter(harness);
+await screen.checkInView(harness);
+await screen.checkPrint(harness);
+await screen.checkEmbedded(harness);
+await picture.checkPictureToggle(harness);
 
 await browser.close();
 
