@@ -42,15 +42,12 @@
     }
   }
 
-  // The window's controls that take the focus, in its Tab order.
+  // The window's controls that take the focus, in its Tab order: the
+  // window places them in that order.
   function tabOrder(form) {
-    return Array.from(form.querySelectorAll("input, button"))
-      .filter(function (control) {
-        return !control.disabled;
-      })
-      .sort(function (a, b) {
-        return a.tabIndex - b.tabIndex;
-      });
+    return Array.from(form.querySelectorAll("input, button")).filter(function (control) {
+      return !control.disabled;
+    });
   }
 
   // Tab and Shift+Tab go round the window's controls, as on the desktop,
