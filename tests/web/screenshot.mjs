@@ -17,7 +17,10 @@ if (!output) {
 const tables = JSON.parse(readFileSync(tablesPath, "utf8"));
 const browser = await chromium.launch({
   executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
-  args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
+  // Every tile drawn anew for each frame: a tile kept from an earlier frame
+  // antialiases a frame's rounded corner one grey level apart, so the same
+  // page gave one of three pictures from run to run.
+  args: ["--disable-partial-raster", ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [])],
 });
 // A viewport of the window's size, as the tables give it, and the page's bar;
 // the window at 100 %.
