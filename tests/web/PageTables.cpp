@@ -141,8 +141,8 @@ Json PictureInItalian(const Board& board) {
     for (const CellPicture& cell : picture.cells) {
         cells.push_back({
             {"kind", KindName(cell.kind)},
-            {"fill", cell.fill ? Json(HexOf(*cell.fill)) : nullptr},
-            {"ink", HexOf(cell.ink)},
+            {"fill", cell.valueState == ValueState::Read ? Json(HexOf(cell.paint.fill)) : nullptr},
+            {"ink", HexOf(cell.paint.ink)},
             {"unread", cell.valueState == ValueState::Unread},
             {"notACode", cell.policyState == PolicyState::NotACode},
             {"moves", cell.moves},
@@ -166,6 +166,25 @@ Json PictureName() {
     Json name = BoardPictureName();
     SetTranslator(nullptr);
     return name;
+}
+
+// --- The paints of the picture's cells ---------------------------------------
+
+Json PaintOf(const Paint& paint) {
+    return {{"fill", HexOf(paint.fill)}, {"ink", HexOf(paint.ink)}};
+}
+
+// Each paint of a cell the scale does not colour, and of the scale's two
+// ends, by what it paints.
+Json Paints() {
+    return {
+        {"blank", PaintOf(kBlankPaint)},
+        {"unread", PaintOf(kUnreadPaint)},
+        {"terminal", PaintOf(kTerminalPaint)},
+        {"wall", PaintOf(kWallPaint)},
+        {"scaleLow", PaintOf(ScalePaint(ScaleColour(0.0)))},
+        {"scaleHigh", PaintOf(ScalePaint(ScaleColour(1.0)))},
+    };
 }
 
 Json FocusAfter(const Board& board) {
@@ -481,6 +500,7 @@ int main(int argc, char** argv) {
         {"wholeText", WholeTextTip()},
         {"loneSurrogates", LoneSurrogates()},
         {"pictureName", PictureName()},
+        {"paints", Paints()},
     };
     std::ofstream out(argv[1], std::ios::binary);
     out << tables.dump() << '\n';
