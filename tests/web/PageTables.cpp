@@ -30,6 +30,7 @@
 #include "ui/DisplayName.h"
 #include "ui/FailureReport.h"
 #include "ui/Help.h"
+#include "ui/PageTexts.h"
 #include "ui/TranslationTable.h"
 #include "ui/WindowLayout.h"
 
@@ -261,6 +262,23 @@ Json HelpAndNames() {
             help[std::string(facts.name)] = HelpText(facts.button);
         }
         return Json{{"help", std::move(help)}, {"names", std::move(names)}};
+    });
+}
+
+// --- The page's bar and guide ------------------------------------------------
+
+// The texts the page writes into its bar and its guide's dialog, by what
+// they label, in each language.
+Json PageTextsInEachLanguage() {
+    return InEachLanguage([](const NumberFormat&) {
+        const PageTexts texts = TextsOfPage();
+        return Json{
+            {"guide", texts.guide},     {"toActual", texts.toActual},
+            {"toFit", texts.toFit},     {"scaleTitle", texts.scaleTitle},
+            {"picture", texts.picture}, {"pictureTitle", texts.pictureTitle},
+            {"licence", texts.licence}, {"guideTitle", texts.guideTitle},
+            {"close", texts.close},
+        };
     });
 }
 
@@ -501,6 +519,7 @@ int main(int argc, char** argv) {
         {"loneSurrogates", LoneSurrogates()},
         {"pictureName", PictureName()},
         {"paints", Paints()},
+        {"pageTexts", PageTextsInEachLanguage()},
     };
     std::ofstream out(argv[1], std::ios::binary);
     out << tables.dump() << '\n';

@@ -49,7 +49,8 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
 
 // The bar, on a started page: its texts from the program's identity, above
 // the window and clear of it; the icon a picture the browser decodes; the
-// window and its box marked with the language of their help and reports.
+// bar, its guide, the window and its box marked with the language of their
+// texts.
 export async function checkBar({ page, locale, tables, expectEqual }) {
   const present = await page.evaluate(() =>
     ["Bar", "OpenGuide", "Guide"].filter((id) => document.getElementById(id) !== null),
@@ -79,8 +80,9 @@ export async function checkBar({ page, locale, tables, expectEqual }) {
   });
   const release = `${tables.title} ${tables.release}`;
   expectEqual(`${locale} bar: the name and release`, shown.release, release);
-  expectEqual(`${locale} bar: Guide`, shown.guide, "Guide");
-  expectEqual(`${locale} bar: the licence`, shown.licence.includes("GNU GPL 3 or later"), true);
+  const texts = tables.pageTexts[locale];
+  expectEqual(`${locale} bar: Guide`, shown.guide, texts.guide);
+  expectEqual(`${locale} bar: the licence`, shown.licence.startsWith(`${texts.licence} `), true);
   expectEqual(`${locale} bar: where the source is, opened beside the page`, shown.link, [
     tables.homepage,
     tables.homepage,
@@ -95,7 +97,7 @@ export async function checkBar({ page, locale, tables, expectEqual }) {
   expectEqual(
     `${locale} languages of the bar, the guide, the window and its box`,
     shown.languages,
-    ["en", "en", language, language],
+    [language, language, language, language],
   );
 }
 
