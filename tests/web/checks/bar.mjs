@@ -7,8 +7,8 @@
 // as every web page does (the desktop's buttons take Space alone).
 
 // The page as it is read, before and without any script: its title, its
-// language, its line for a browser without JavaScript and its icon, and no
-// request leaving it.
+// language, its line for a browser without JavaScript, its icon, the bar's
+// and the guide's texts in English, and no request leaving it.
 export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual }) {
   const context = await browser.newContext({ javaScriptEnabled: false, locale: "it-IT" });
   const requests = [];
@@ -33,7 +33,30 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
         : null,
       icon: icon ? icon.href.slice(0, 22) : null,
       guide: document.getElementById("OpenGuide")?.getClientRects().length ?? null,
+      texts: {
+        guide: document.getElementById("OpenGuide")?.textContent,
+        toActual: document.getElementById("Scale")?.textContent,
+        scaleTitle: document.getElementById("Scale")?.title,
+        picture: document.getElementById("ShowPicture")?.textContent,
+        pictureTitle: document.getElementById("ShowPicture")?.title,
+        licence: document.getElementById("Source")?.previousSibling?.nodeValue.trim(),
+        guideTitle: document.getElementById("GuideTitle")?.textContent,
+        close: document.querySelector("#Guide .close")?.textContent,
+      },
     };
+  });
+  // Before the program writes them, the bar and the guide's dialog read as
+  // it writes them in English.
+  const english = tables.pageTexts["en-US"];
+  expectEqual("as read: the bar's and the guide's texts in English", read.texts, {
+    guide: english.guide,
+    toActual: english.toActual,
+    scaleTitle: english.scaleTitle,
+    picture: english.picture,
+    pictureTitle: english.pictureTitle,
+    licence: english.licence,
+    guideTitle: english.guideTitle,
+    close: english.close,
   });
   expectEqual("as read: the title is the program's", read.title, tables.title);
   expectEqual("as read: the document's language", read.lang, "en");
