@@ -168,15 +168,24 @@ BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
         const std::string column = std::to_string(index % kGridSide + 1);
         switch (cell.kind) {
             case CellKind::Obstacle:
+                cell.paint = kWallPaint;
                 cell.description = Arg(words.obstacle, {row, column});
                 break;
             case CellKind::Terminal:
+                cell.paint = kTerminalPaint;
                 cell.description = Arg(words.terminal, {row, column});
                 break;
             case CellKind::Free:
-                if (cell.valueState == ValueState::Read) {
-                    cell.fill = scale->ColourOf(cell.value);
-                    cell.ink = InkOn(*cell.fill);
+                switch (cell.valueState) {
+                    case ValueState::Blank:
+                        cell.paint = kBlankPaint;
+                        break;
+                    case ValueState::Read:
+                        cell.paint = ScalePaint(scale->ColourOf(cell.value));
+                        break;
+                    case ValueState::Unread:
+                        cell.paint = kUnreadPaint;
+                        break;
                 }
                 cell.description = FreeCellDescription(cell, row, column, words, format);
                 break;

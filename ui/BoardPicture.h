@@ -13,6 +13,30 @@
 
 namespace pi {
 
+// How a cell is painted: its fill, and the ink of what is drawn on it (its
+// arrows, its mark, the sign of an unread value).
+struct Paint {
+    Colour fill;
+    Colour ink;
+
+    bool operator==(const Paint&) const = default;
+};
+
+// The paints of the cells the scale does not colour, in black ink but the
+// wall's. A free cell without a value is white, and so is one whose value
+// does not read, which its mark tells apart; a terminal cell is light grey;
+// an obstacle is a wall, dark grey hatched with strokes of its darker ink.
+inline constexpr Paint kBlankPaint{{255, 255, 255}, {0, 0, 0}};
+inline constexpr Paint kUnreadPaint{{255, 255, 255}, {0, 0, 0}};
+inline constexpr Paint kTerminalPaint{{0xd9, 0xd9, 0xd9}, {0, 0, 0}};
+inline constexpr Paint kWallPaint{{0x5a, 0x5a, 0x5a}, {0x26, 0x26, 0x26}};
+
+// A read value's paint: its colour on the scale, in the ink that reads best
+// on it.
+inline Paint ScalePaint(Colour fill) {
+    return {fill, InkOn(fill)};
+}
+
 // What a free cell's V(s) text gives its picture.
 enum class ValueState {
     Blank,   // the empty text, as every value box before "Inizializza Sistema": no colour
@@ -36,11 +60,9 @@ struct CellPicture {
     ValueState valueState = ValueState::Blank;
     // The V(s) text's value when Read, else 0.
     double value = 0.0;
-    // The value's colour on the board's scale when Read; none otherwise.
-    std::optional<Colour> fill;
-    // The colour of the arrows and marks drawn on the cell: InkOn(fill) when
-    // Read, black on an uncoloured cell.
-    Colour ink;
+    // ScalePaint of the value's colour on the board's scale when Read; else
+    // the paint of the cell's kind or of its value's state.
+    Paint paint = kBlankPaint;
     // Blank for an obstacle and a terminal cell.
     PolicyState policyState = PolicyState::Blank;
     // The moves of the code when Code, in the order of kMoves.

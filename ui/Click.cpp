@@ -16,16 +16,20 @@ void ClickHandler::Click(Button button) {
         return;
     }
     busy_ = true;
+    // Whatever escapes, from the command or from its report's box, leaves the
+    // handler free for the next click.
     try {
-        RunButtonCommand(button, board_, format_, notifier_, [this] {
-            busy_ = false;
-            FocusNextStep();
-        });
-    } catch (const CommandFailure& failure) {
-        notifier_.ShowWarning(FailureReport(failure, format_), [this, box = failure.box()] {
-            busy_ = false;
-            focus_.FocusAndSelect(box);
-        });
+        try {
+            RunButtonCommand(button, board_, format_, notifier_, [this] {
+                busy_ = false;
+                FocusNextStep();
+            });
+        } catch (const CommandFailure& failure) {
+            notifier_.ShowWarning(FailureReport(failure, format_), [this, box = failure.box()] {
+                busy_ = false;
+                focus_.FocusAndSelect(box);
+            });
+        }
     } catch (...) {
         busy_ = false;
         throw;

@@ -26,6 +26,11 @@ class FocusMover {
 // A disabled button takes no click, and neither does any button while a box
 // of the click before is open: its closing steps have yet to run. A box that
 // blocks is closed before the next click can come.
+//
+// An exception that is no CommandFailure (the board's or the notifier's own
+// fault, or the machine's, such as std::bad_alloc) is no fault of the user's
+// texts: Click lets it go to its caller, unreported and with the focus where
+// it was, whatever the command wrote before it, and takes the next click.
 class ClickHandler {
   public:
     // All four must outlive the handler.

@@ -15,6 +15,7 @@
 #include "engine/NumberFormat.h"
 #include "ui/Click.h"
 #include "ui/Language.h"
+#include "ui/PageTexts.h"
 #include "ui/TranslationTable.h"
 #include "web/PageBoard.h"
 #include "web/PageHelp.h"
@@ -74,12 +75,35 @@ std::string ChooseLanguage(std::string_view language) {
 // window and take its keyboard.
 void StartPage(val form, val dialog, val picture, std::string decimalSeparator,
                std::string minusSign, std::string language, bool topDocument) {
-    // The window and its boxes are marked with the language of their help
-    // and reports; the page around them is in English.
+    // The window, its boxes, the bar and the guide's dialog are marked with
+    // the language of their texts; the guide's own text is in English.
     const std::string chosen = ChooseLanguage(language);
     form.set("lang", chosen);
     dialog.set("lang", chosen);
     picture.set("lang", chosen);
+    {
+        const PageTexts texts = TextsOfPage();
+        val document = val::global("document");
+        const auto byId = [&document](const char* id) {
+            return document.call<val>("getElementById", std::string(id));
+        };
+        val bar = byId("Bar");
+        bar.set("lang", chosen);
+        byId("OpenGuide").set("textContent", texts.guide);
+        val scale = byId("Scale");
+        scale.set("title", texts.scaleTitle);
+        scale.call<void>("setAttribute", std::string("data-to-actual"), texts.toActual);
+        scale.call<void>("setAttribute", std::string("data-to-fit"), texts.toFit);
+        val showPicture = byId("ShowPicture");
+        showPicture.set("textContent", texts.picture);
+        showPicture.set("title", texts.pictureTitle);
+        // The licence is the text before the link, and ends in its space.
+        byId("Source")["previousSibling"].set("nodeValue", texts.licence + "\n");
+        val guide = byId("Guide");
+        guide.set("lang", chosen);
+        byId("GuideTitle").set("textContent", texts.guideTitle);
+        guide.call<val>("querySelector", std::string(".close")).set("textContent", texts.close);
+    }
     auto& page = ThePage();
     page = std::make_unique<Page>(std::move(form), std::move(dialog), std::move(picture),
                                   NumberFormat{std::move(decimalSeparator), std::move(minusSign)});

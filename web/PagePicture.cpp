@@ -28,11 +28,9 @@ constexpr int kHeight = kLegendText + 5;
 
 constexpr const char* kSvg = "http://www.w3.org/2000/svg";
 
-// An obstacle's fill, a wall's hatching, and a terminal cell's; a free cell
-// without a value is white.
+// An obstacle's fill: the wall's hatching, drawn in its paint.
 constexpr const char* kWall = "url(#PictureWall)";
-constexpr const char* kTerminalFill = "#d9d9d9";
-constexpr const char* kBlankFill = "#ffffff";
+// The lines between the cells.
 constexpr const char* kGridLine = "#7f7f7f";
 
 // A terminal cell's mark: two rings about its centre.
@@ -118,9 +116,12 @@ void CreateDefinitions(val& document, val& svg) {
                        {"width", "8"},
                        {"height", "8"},
                        {"patternUnits", "userSpaceOnUse"}});
-    Create(document, wall, "rect", {{"width", "8"}, {"height", "8"}, {"fill", "#5a5a5a"}});
+    Create(document, wall, "rect",
+           {{"width", "8"}, {"height", "8"}, {"fill", HexOf(kWallPaint.fill)}});
     Create(document, wall, "path",
-           {{"d", "M-2 2L2 -2M0 8L8 0M6 10L10 6"}, {"stroke", "#262626"}, {"stroke-width", "2"}});
+           {{"d", "M-2 2L2 -2M0 8L8 0M6 10L10 6"},
+            {"stroke", HexOf(kWallPaint.ink)},
+            {"stroke-width", "2"}});
     val gradient = Create(document, defs, "linearGradient", {{"id", "PictureScale"}});
     for (const ScaleStop& stop : kValueScaleStops) {
         const double place = PositionOf(stop);
@@ -161,7 +162,7 @@ PagePicture::PagePicture(val container, const Board& board, const NumberFormat& 
             Create(document_, group, "rect",
                    {{"width", std::to_string(kCell)},
                     {"height", std::to_string(kCell)},
-                    {"fill", kBlankFill},
+                    {"fill", HexOf(kBlankPaint.fill)},
                     {"stroke", kGridLine}}),
             Create(document_, group, "path", {{"display", "none"}}),
             Create(document_, group, "path",
@@ -207,15 +208,12 @@ void PagePicture::Draw() {
 void PagePicture::DrawCell(int index, const CellPicture& cell) {
     CellElements& elements = cells_[static_cast<std::size_t>(index)];
     elements.title.set("textContent", cell.description);
-    const std::string ink = HexOf(cell.ink);
-    const char* fill = kBlankFill;
+    const std::string ink = HexOf(cell.paint.ink);
     const char* mark = nullptr;
     switch (cell.kind) {
         case CellKind::Obstacle:
-            fill = kWall;
             break;
         case CellKind::Terminal:
-            fill = kTerminalFill;
             mark = kTerminalMark;
             break;
         case CellKind::Free:
@@ -224,7 +222,8 @@ void PagePicture::DrawCell(int index, const CellPicture& cell) {
             }
             break;
     }
-    Set(elements.square, "fill", cell.fill ? HexOf(*cell.fill) : std::string(fill));
+    Set(elements.square, "fill",
+        cell.kind == CellKind::Obstacle ? std::string(kWall) : HexOf(cell.paint.fill));
     unsigned moves = 0;
     for (std::size_t m = 0; m < kMoves.size(); ++m) {
         moves |= cell.moves[m] ? 1U << m : 0U;

@@ -29,6 +29,7 @@
 #include "engine/Board.h"
 #include "engine/BoardFields.h"
 #include "engine/NumberFormat.h"
+#include "tests/support/WindowClicks.h"
 #include "window/Form1.h"
 #include "window/Translation.h"
 
@@ -42,6 +43,7 @@ using pi::example::kBlockFirst;
 using pi::example::kBlockSide;
 using pi::example::kBottomRightTerminal;
 using pi::example::kTopLeftTerminal;
+using pi::testing::ClickButton;
 // The threshold the guide uses: the window's own start text.
 constexpr std::string_view kTeta = pi::FactsOf(TextField::Teta).startText;
 // The sweeps whose values the guide shows, besides the last one.
@@ -65,11 +67,6 @@ class RecordingNotifier final : public pi::Notifier {
     std::vector<std::string> messages;
     std::vector<std::string> warnings;
 };
-
-void Click(pi::Form1& form, Button button) {
-    form.ButtonOf(button)->click();
-    QCoreApplication::processEvents();
-}
 
 void TypeWorld(pi::Form1& form) {
     pi::example::TypeWorld(form);
@@ -159,7 +156,7 @@ std::optional<Run> RunExample(pi::Form1& form, RecordingNotifier& notifier,
                             TextField::RinNull, TextField::RinPos}) {
         run.settings.emplace_back(field, form.GetText(field));
     }
-    Click(form, Button::Inizializza);
+    ClickButton(form, Button::Inizializza);
     atStep("initialised");
     for (int round = 0; round < kImprovementLimit; ++round) {
         Evaluation evaluation;
@@ -171,7 +168,7 @@ std::optional<Run> RunExample(pi::Form1& form, RecordingNotifier& notifier,
                 return std::nullopt;
             }
             const std::size_t messagesBefore = notifier.messages.size();
-            Click(form, Button::Evaluation);
+            ClickButton(form, Button::Evaluation);
             ++evaluation.sweeps;
             evaluation.delta = form.GetText(TextField::Delta);
             evaluation.reachedTeta = notifier.messages.size() > messagesBefore &&
@@ -190,7 +187,7 @@ std::optional<Run> RunExample(pi::Form1& form, RecordingNotifier& notifier,
 
         const Grid before = BlockTexts(form, CellField::Policy);
         const std::size_t messagesBefore = notifier.messages.size();
-        Click(form, Button::Improvement);
+        ClickButton(form, Button::Improvement);
         const Grid after = BlockTexts(form, CellField::Policy);
         Improvement improvement;
         for (std::size_t i = 0; i < before.size(); ++i) {
@@ -310,7 +307,7 @@ std::optional<Convergence> EvaluateUntil(std::string_view teta) {
     pi::Form1 form(pi::CommaFormat(), notifier);
     TypeWorld(form);
     form.SetText(TextField::Teta, teta);
-    Click(form, Button::Inizializza);
+    ClickButton(form, Button::Inizializza);
     Convergence convergence{std::string(teta), 0, {}};
     while (notifier.messages.empty()) {
         if (++convergence.sweeps > kSweepLimit || !notifier.warnings.empty()) {
@@ -318,7 +315,7 @@ std::optional<Convergence> EvaluateUntil(std::string_view teta) {
                          convergence.teta.c_str());
             return std::nullopt;
         }
-        Click(form, Button::Evaluation);
+        ClickButton(form, Button::Evaluation);
     }
     for (int column = 1; column < kBlockSide; ++column) {
         convergence.firstRow.push_back(
@@ -541,7 +538,7 @@ bool RenderWarning(const std::string& directory) {
     TypeWorld(form);
     form.SetText(TextField::Gamma, "");  // the text deleted and nothing typed
     form.show();
-    Click(form, Button::Inizializza);
+    ClickButton(form, Button::Inizializza);
 
     bool saved = false;
     bool shown = false;
@@ -556,7 +553,7 @@ bool RenderWarning(const std::string& directory) {
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
-    Click(form, Button::Evaluation);
+    ClickButton(form, Button::Evaluation);
     poll.stop();
     if (!shown) {
         std::fprintf(stderr, "an empty Gamma showed no warning\n");

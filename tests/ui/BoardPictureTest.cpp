@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +47,9 @@ struct MarkRow {
     const char* name;
     const char* mark;
     CellKind kind;
+    // The paint of an obstacle or a terminal cell; a free cell's comes from
+    // the scale.
+    const Paint* paint;
 };
 
 class ShowsACellByItsMark : public ::testing::TestWithParam<MarkRow> {};
@@ -56,19 +63,21 @@ TEST_P(ShowsACellByItsMark, AndAFreeCellAloneWithValueAndPolicy) {
     EXPECT_EQ(cell.kind, row.kind);
     const bool free = row.kind == CellKind::Free;
     EXPECT_EQ(cell.valueState, free ? ValueState::Read : ValueState::Blank);
-    EXPECT_EQ(cell.fill.has_value(), free);
+    // Every value is the same: the middle of the scale.
+    EXPECT_EQ(cell.paint, free ? ScalePaint(ScaleColour(0.5)) : *row.paint);
     EXPECT_EQ(cell.policyState, free ? PolicyState::Code : PolicyState::Blank);
     EXPECT_EQ(cell.moves, (std::array<bool, 4>{free, free, false, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardPictureTest, ShowsACellByItsMark,
-                         ::testing::Values(MarkRow{"obstacle", "O", CellKind::Obstacle},
-                                           MarkRow{"terminal", "T", CellKind::Terminal},
-                                           MarkRow{"empty", "", CellKind::Free},
-                                           MarkRow{"lower case o", "o", CellKind::Free},
-                                           MarkRow{"spaced T", " T", CellKind::Free},
-                                           MarkRow{"marker", "OSTACOLO", CellKind::Free}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    BoardPictureTest, ShowsACellByItsMark,
+    ::testing::Values(MarkRow{"obstacle", "O", CellKind::Obstacle, &kWallPaint},
+                      MarkRow{"terminal", "T", CellKind::Terminal, &kTerminalPaint},
+                      MarkRow{"empty", "", CellKind::Free, nullptr},
+                      MarkRow{"lower case o", "o", CellKind::Free, nullptr},
+                      MarkRow{"spaced T", " T", CellKind::Free, nullptr},
+                      MarkRow{"marker", "OSTACOLO", CellKind::Free, nullptr}),
+    RowName{});
 
 struct ValueRow {
     const char* name;
@@ -83,11 +92,22 @@ TEST_P(ReadsAValueAsTheCommandsDo, OrLeavesItUnread) {
     const ValueRow& row = GetParam();
     MemoryBoard board = BoardOf("0", "URDL");
     board.SetText(CellField::Vs, 5, row.text);
-    const CellPicture cell = Cell(PictureOf(board, kComma), 5);
+    const BoardPicture picture = PictureOf(board, kComma);
+    const CellPicture cell = Cell(picture, 5);
     EXPECT_EQ(cell.valueState, row.state);
     EXPECT_EQ(cell.value, row.value);
-    EXPECT_EQ(cell.fill.has_value(), row.state == ValueState::Read);
-    EXPECT_EQ(cell.ink, row.state == ValueState::Read ? InkOn(*cell.fill) : Colour{});
+    switch (row.state) {
+        case ValueState::Blank:
+            EXPECT_EQ(cell.paint, kBlankPaint);
+            break;
+        case ValueState::Read:
+            ASSERT_TRUE(picture.legend.has_value());
+            EXPECT_EQ(cell.paint, ScalePaint(picture.legend->scale.ColourOf(row.value)));
+            break;
+        case ValueState::Unread:
+            EXPECT_EQ(cell.paint, kUnreadPaint);
+            break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +139,7 @@ TEST(BoardPictureTest, IsBlankBeforeInitialisationAndFullAfterIt) {
     for (int cell = 1; cell < 99; ++cell) {
         EXPECT_EQ(Cell(before, cell).valueState, ValueState::Blank) << cell;
         EXPECT_EQ(Cell(before, cell).policyState, PolicyState::Blank) << cell;
-        EXPECT_FALSE(Cell(before, cell).fill.has_value()) << cell;
+        EXPECT_EQ(Cell(before, cell).paint, kBlankPaint) << cell;
     }
 
     board.SetText(TextField::Init, "-1,5");
@@ -133,7 +153,7 @@ TEST(BoardPictureTest, IsBlankBeforeInitialisationAndFullAfterIt) {
     for (int cell = 1; cell < 99; ++cell) {
         EXPECT_EQ(Cell(after, cell).value, -1.5) << cell;
         // One value for the whole board: the middle of the scale.
-        EXPECT_EQ(Cell(after, cell).fill, ScaleColour(0.5)) << cell;
+        EXPECT_EQ(Cell(after, cell).paint, ScalePaint(ScaleColour(0.5))) << cell;
         EXPECT_EQ(Cell(after, cell).moves, (std::array<bool, 4>{true, true, true, true})) << cell;
     }
 }
@@ -176,12 +196,55 @@ TEST(BoardPictureTest, ColoursTheFreeCellsOnOneScaleFromTheirSmallestValueToTheL
     const BoardPicture picture = PictureOf(board, kComma);
     ASSERT_TRUE(picture.legend.has_value());
     EXPECT_EQ(picture.legend->scale, (ValueScale{0.0, 255.0}));
-    EXPECT_EQ(HexOf(*Cell(picture, 10).fill), "#440154");
-    EXPECT_EQ(HexOf(*Cell(picture, 11).fill), "#21918c");
-    EXPECT_EQ(HexOf(*Cell(picture, 12).fill), "#fde725");
-    EXPECT_EQ(Cell(picture, 0).fill, ScaleColour(100.0 / 255.0));
-    EXPECT_EQ(Cell(picture, 10).ink, (Colour{255, 255, 255}));
-    EXPECT_EQ(Cell(picture, 12).ink, (Colour{0, 0, 0}));
+    EXPECT_EQ(HexOf(Cell(picture, 10).paint.fill), "#440154");
+    EXPECT_EQ(HexOf(Cell(picture, 11).paint.fill), "#21918c");
+    EXPECT_EQ(HexOf(Cell(picture, 12).paint.fill), "#fde725");
+    EXPECT_EQ(Cell(picture, 0).paint.fill, ScaleColour(100.0 / 255.0));
+    EXPECT_EQ(Cell(picture, 10).paint.ink, (Colour{255, 255, 255}));
+    EXPECT_EQ(Cell(picture, 12).paint.ink, (Colour{0, 0, 0}));
+    EXPECT_EQ(Cell(picture, 13).paint, kUnreadPaint);
+    EXPECT_EQ(Cell(picture, 20).paint, kWallPaint);
+    EXPECT_EQ(Cell(picture, 21).paint, kTerminalPaint);
+}
+
+// The largest difference of one channel: how far apart two colours look at
+// worst.
+int Distance(Colour a, Colour b) {
+    return std::max(
+        {std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+// The paints of the cells the scale does not colour: arrows and marks read on
+// each of them, as WCAG 2 asks of text (a contrast of 4.5 at least), the
+// wall's hatching is darker than its ground, and none of them passes for a
+// value's colour or for another of them.
+TEST(BoardPictureTest, PaintsTheUncolouredCellsApartFromTheScaleInInkThatReads) {
+    const struct {
+        const char* name;
+        const Paint& paint;
+    } uncoloured[] = {
+        {"blank", kBlankPaint},
+        {"terminal", kTerminalPaint},
+        {"wall", kWallPaint},
+    };
+    EXPECT_EQ(kUnreadPaint, kBlankPaint) << "the unread cell is told by its mark";
+    for (const auto& [name, paint] : uncoloured) {
+        if (&paint == &kWallPaint) {
+            EXPECT_LT(Luminance(paint.ink), Luminance(paint.fill)) << name;
+        } else {
+            EXPECT_GE(Contrast(paint.fill, paint.ink), 4.5) << name;
+        }
+        int nearest = 255;
+        for (int index = 0; index < 256; ++index) {
+            nearest = std::min(nearest, Distance(paint.fill, ScaleColour(index / 255.0)));
+        }
+        EXPECT_GE(nearest, 32) << name;
+        for (const auto& [other, otherPaint] : uncoloured) {
+            if (&otherPaint != &paint) {
+                EXPECT_GE(Distance(paint.fill, otherPaint.fill), 32) << name << ", " << other;
+            }
+        }
+    }
 }
 
 // The legend's ends as the program writes numbers, in the user's format.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/MemoryBoard.h"
@@ -195,6 +198,108 @@ TEST(ClickTest, NoButtonTakesAClickWhileABoxIsOpen) {
         c.prepare(window.board);
         window.clicks.Click(c.click);
         EXPECT_EQ(window.notifier.shown.size(), 2U);
+    }
+}
+
+// A board whose texts cannot be read or written once a fault is armed, as a
+// front-end's store might fail; the rest it keeps in a MemoryBoard.
+class FaultyBoard final : public Board {
+  public:
+    enum class Fault { None, Read, Write };
+
+    std::string GetText(TextField field) const override {
+        Check(Fault::Read);
+        return inner.GetText(field);
+    }
+    std::string GetText(CellField field, int cell) const override {
+        Check(Fault::Read);
+        return inner.GetText(field, cell);
+    }
+    void SetText(TextField field, std::string_view text) override {
+        Check(Fault::Write);
+        inner.SetText(field, text);
+    }
+    void SetText(CellField field, int cell, std::string_view text) override {
+        Check(Fault::Write);
+        inner.SetText(field, cell, text);
+    }
+    bool IsEnabled(Button button) const override { return inner.IsEnabled(button); }
+    void SetEnabled(Button button, bool enabled) override { inner.SetEnabled(button, enabled); }
+
+    MemoryBoard inner;
+    Fault fault = Fault::None;
+
+  private:
+    void Check(Fault at) const {
+        if (fault == at) {
+            throw std::runtime_error("the board's store failed");
+        }
+    }
+};
+
+// A notifier whose boxes cannot open once armed; it records them otherwise.
+class FaultyNotifier final : public Notifier {
+  public:
+    void ShowMessage(std::string_view text, Continuation then) override {
+        if (fault) {
+            throw std::runtime_error("no box could open");
+        }
+        recorded.ShowMessage(text, std::move(then));
+    }
+    void ShowWarning(std::string_view text, Continuation then) override {
+        if (fault) {
+            throw std::runtime_error("no box could open");
+        }
+        recorded.ShowWarning(text, std::move(then));
+    }
+
+    RecordingNotifier recorded;
+    bool fault = false;
+};
+
+// An exception that is no CommandFailure is no fault of the user's texts:
+// the click lets it go to its caller, shows no box for it and leaves the
+// focus where it is, and the handler takes the next click.
+TEST(ClickTest, AnotherExceptionGoesToTheCallerAndTheNextClickIsTaken) {
+    const FailingClick& failing = kFailingClicks[0];
+    const struct {
+        const char* name;
+        FaultyBoard::Fault board;
+        bool notifier;
+        Flags from;
+        Button click;
+        Prepare prepare;
+    } cases[] = {
+        {"reading a text", FaultyBoard::Fault::Read, false, kAwaitInitialise, Button::Inizializza,
+         boards::StartTexts},
+        {"writing a text", FaultyBoard::Fault::Write, false, kAwaitInitialise, Button::Inizializza,
+         boards::StartTexts},
+        {"opening a message", FaultyBoard::Fault::None, true, kAwaitEvaluation, Button::Evaluation,
+         boards::SweepStops},
+        {"opening a report", FaultyBoard::Fault::None, true, failing.from, failing.click,
+         failing.prepare},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultyBoard board;
+        FaultyNotifier notifier;
+        RecordingFocus focus;
+        ClickHandler clicks(board, kComma, notifier, focus);
+        c.prepare(board.inner);
+        SetFlags(board, c.from);
+        board.fault = c.board;
+        notifier.fault = c.notifier;
+
+        EXPECT_THROW(clicks.Click(c.click), std::runtime_error);
+        EXPECT_TRUE(notifier.recorded.shown.empty());
+        EXPECT_TRUE(focus.moves.empty());
+
+        board.fault = FaultyBoard::Fault::None;
+        notifier.fault = false;
+        c.prepare(board.inner);
+        SetFlags(board, c.from);
+        clicks.Click(c.click);
+        EXPECT_EQ(focus.moves.size(), 1U) << "the next click is taken";
     }
 }
 

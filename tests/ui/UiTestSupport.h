@@ -1,17 +1,22 @@
 #pragma once
 
 // What the suites of ui/ share: the start texts' number format, the two
-// languages, and rows of a table as GoogleTest parameters named after them.
+// languages, rows of a table as GoogleTest parameters named after them, and
+// WCAG 2's measures of colours.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/NumberFormat.h"
 #include "ui/Translate.h"
 #include "ui/TranslationTable.h"
+#include "ui/ValueScale.h"
 
 namespace pi::testing {
 
@@ -61,5 +66,22 @@ struct RowName {
         return TestNameOf(info.param.name);
     }
 };
+
+// WCAG 2's relative luminance of an sRGB colour.
+inline double Luminance(Colour colour) {
+    const auto linear = [](std::uint8_t channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+}
+
+// WCAG 2's contrast ratio of two colours, 1 to 21.
+inline double Contrast(Colour a, Colour b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 }  // namespace pi::testing

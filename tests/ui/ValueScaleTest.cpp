@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/ui/UiTestSupport.h"
+
 namespace pi::testing {
 namespace {
 
@@ -39,14 +41,6 @@ Colour FromHex(const std::string& hex) {
             std::stoi(hex.substr(static_cast<std::size_t>(at), 2), nullptr, 16));
     };
     return {channel(1), channel(3), channel(5)};
-}
-
-double Luminance(Colour c) {
-    const auto linear = [](std::uint8_t channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
 }
 
 TEST(ValueScaleTest, GivesThePublishedColoursOnItsStopsAndNearThemBetween) {

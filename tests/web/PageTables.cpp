@@ -30,6 +30,7 @@
 #include "ui/DisplayName.h"
 #include "ui/FailureReport.h"
 #include "ui/Help.h"
+#include "ui/PageTexts.h"
 #include "ui/TranslationTable.h"
 #include "ui/WindowLayout.h"
 
@@ -141,8 +142,8 @@ Json PictureInItalian(const Board& board) {
     for (const CellPicture& cell : picture.cells) {
         cells.push_back({
             {"kind", KindName(cell.kind)},
-            {"fill", cell.fill ? Json(HexOf(*cell.fill)) : nullptr},
-            {"ink", HexOf(cell.ink)},
+            {"fill", cell.valueState == ValueState::Read ? Json(HexOf(cell.paint.fill)) : nullptr},
+            {"ink", HexOf(cell.paint.ink)},
             {"unread", cell.valueState == ValueState::Unread},
             {"notACode", cell.policyState == PolicyState::NotACode},
             {"moves", cell.moves},
@@ -166,6 +167,25 @@ Json PictureName() {
     Json name = BoardPictureName();
     SetTranslator(nullptr);
     return name;
+}
+
+// --- The paints of the picture's cells ---------------------------------------
+
+Json PaintOf(const Paint& paint) {
+    return {{"fill", HexOf(paint.fill)}, {"ink", HexOf(paint.ink)}};
+}
+
+// Each paint of a cell the scale does not colour, and of the scale's two
+// ends, by what it paints.
+Json Paints() {
+    return {
+        {"blank", PaintOf(kBlankPaint)},
+        {"unread", PaintOf(kUnreadPaint)},
+        {"terminal", PaintOf(kTerminalPaint)},
+        {"wall", PaintOf(kWallPaint)},
+        {"scaleLow", PaintOf(ScalePaint(ScaleColour(0.0)))},
+        {"scaleHigh", PaintOf(ScalePaint(ScaleColour(1.0)))},
+    };
 }
 
 Json FocusAfter(const Board& board) {
@@ -242,6 +262,23 @@ Json HelpAndNames() {
             help[std::string(facts.name)] = HelpText(facts.button);
         }
         return Json{{"help", std::move(help)}, {"names", std::move(names)}};
+    });
+}
+
+// --- The page's bar and guide ------------------------------------------------
+
+// The texts the page writes into its bar and its guide's dialog, by what
+// they label, in each language.
+Json PageTextsInEachLanguage() {
+    return InEachLanguage([](const NumberFormat&) {
+        const PageTexts texts = TextsOfPage();
+        return Json{
+            {"guide", texts.guide},     {"toActual", texts.toActual},
+            {"toFit", texts.toFit},     {"scaleTitle", texts.scaleTitle},
+            {"picture", texts.picture}, {"pictureTitle", texts.pictureTitle},
+            {"licence", texts.licence}, {"guideTitle", texts.guideTitle},
+            {"close", texts.close},
+        };
     });
 }
 
@@ -481,6 +518,8 @@ int main(int argc, char** argv) {
         {"wholeText", WholeTextTip()},
         {"loneSurrogates", LoneSurrogates()},
         {"pictureName", PictureName()},
+        {"paints", Paints()},
+        {"pageTexts", PageTextsInEachLanguage()},
     };
     std::ofstream out(argv[1], std::ios::binary);
     out << tables.dump() << '\n';

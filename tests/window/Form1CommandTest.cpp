@@ -12,6 +12,7 @@
 #include "tests/support/HostileTexts.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/Transitions.h"
+#include "tests/support/WindowClicks.h"
 #include "tests/window/WindowTestSupport.h"
 #include "ui/FailureReport.h"
 #include "window/Form1.h"
@@ -38,11 +39,11 @@ QString Text(const pi::Form1& form, const char* name) {
 }
 
 void Click(const pi::Form1& form, const QString& button) {
-    QTest::mouseClick(Control<QPushButton>(form, button), Qt::LeftButton);
+    pi::testing::ClickOn(Control<QPushButton>(form, button));
 }
 
 void Click(const pi::Form1& form, Button button) {
-    QTest::mouseClick(form.ButtonOf(button), Qt::LeftButton);
+    pi::testing::ClickButton(form, button);
 }
 
 // What a user does: click into the box, select its text and type over it.

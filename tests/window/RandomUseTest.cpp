@@ -34,6 +34,7 @@
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SeededDraw.h"
 #include "tests/support/Transitions.h"
+#include "tests/support/WindowClicks.h"
 #include "tests/window/WindowTestSupport.h"
 #include "ui/DisplayName.h"
 #include "ui/FailureReport.h"
@@ -515,7 +516,7 @@ class Session {
             const Button button = PickButton();
             QPushButton* control = form_->ButtonOf(button);
             problem = CommandStep(button, std::string("click ") + ButtonName(button),
-                                  [control] { QTest::mouseClick(control, Qt::LeftButton); });
+                                  [control] { pi::testing::ClickOn(control); });
         } else {
             problem = KeyStep();
         }

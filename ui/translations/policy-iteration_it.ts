@@ -232,6 +232,54 @@ Abilitato dopo ogni passata, fino al miglioramento successivo.</translation>
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <source>Guide</source>
+        <extracomment>The button of the page&apos;s bar that opens the user guide.</extracomment>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <extracomment>The label of the page&apos;s button that draws the window at its own size, shown while the window is scaled to fit the screen.</extracomment>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <extracomment>The label of the page&apos;s button that scales the window to fit the screen, shown while it is drawn at its own size.</extracomment>
+        <translation>adatta</translation>
+    </message>
+    <message>
+        <source>The window at the size that fits the screen, or at 100 %</source>
+        <extracomment>The tooltip of the button that switches the window between the two sizes.</extracomment>
+        <translation>La finestra alla dimensione adatta allo schermo, o al 100%</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>The button of the page&apos;s bar that shows and hides the picture of the board beside the window.</extracomment>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>The picture of the board beside the window: V(s) as colours, the policy as arrows</source>
+        <extracomment>The tooltip of the button that shows and hides the picture of the board.</extracomment>
+        <translation>L&apos;immagine della griglia accanto alla finestra: V(s) come colori, la policy come frecce</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL 3 or later; its source:</source>
+        <extracomment>The page&apos;s licence, followed by the link to where its source is.</extracomment>
+        <translation>Software libero con licenza GNU GPL 3 o successiva; il codice sorgente:</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <extracomment>The title of the dialog that shows the user guide.</extracomment>
+        <translation>Guida utente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the user guide.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>ValidText</name>
     <message>
         <source>a whole number from %1 to %2</source>

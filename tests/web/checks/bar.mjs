@@ -7,8 +7,8 @@
 // as every web page does (the desktop's buttons take Space alone).
 
 // The page as it is read, before and without any script: its title, its
-// language, its line for a browser without JavaScript and its icon, and no
-// request leaving it.
+// language, its line for a browser without JavaScript, its icon, the bar's
+// and the guide's texts in English, and no request leaving it.
 export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual }) {
   const context = await browser.newContext({ javaScriptEnabled: false, locale: "it-IT" });
   const requests = [];
@@ -33,7 +33,30 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
         : null,
       icon: icon ? icon.href.slice(0, 22) : null,
       guide: document.getElementById("OpenGuide")?.getClientRects().length ?? null,
+      texts: {
+        guide: document.getElementById("OpenGuide")?.textContent,
+        toActual: document.getElementById("Scale")?.textContent,
+        scaleTitle: document.getElementById("Scale")?.title,
+        picture: document.getElementById("ShowPicture")?.textContent,
+        pictureTitle: document.getElementById("ShowPicture")?.title,
+        licence: document.getElementById("Source")?.previousSibling?.nodeValue.trim(),
+        guideTitle: document.getElementById("GuideTitle")?.textContent,
+        close: document.querySelector("#Guide .close")?.textContent,
+      },
     };
+  });
+  // Before the program writes them, the bar and the guide's dialog read as
+  // it writes them in English.
+  const english = tables.pageTexts["en-US"];
+  expectEqual("as read: the bar's and the guide's texts in English", read.texts, {
+    guide: english.guide,
+    toActual: english.toActual,
+    scaleTitle: english.scaleTitle,
+    picture: english.picture,
+    pictureTitle: english.pictureTitle,
+    licence: english.licence,
+    guideTitle: english.guideTitle,
+    close: english.close,
   });
   expectEqual("as read: the title is the program's", read.title, tables.title);
   expectEqual("as read: the document's language", read.lang, "en");
@@ -49,7 +72,8 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
 
 // The bar, on a started page: its texts from the program's identity, above
 // the window and clear of it; the icon a picture the browser decodes; the
-// window and its box marked with the language of their help and reports.
+// bar, its guide, the window and its box marked with the language of their
+// texts.
 export async function checkBar({ page, locale, tables, expectEqual }) {
   const present = await page.evaluate(() =>
     ["Bar", "OpenGuide", "Guide"].filter((id) => document.getElementById(id) !== null),
@@ -79,8 +103,9 @@ export async function checkBar({ page, locale, tables, expectEqual }) {
   });
   const release = `${tables.title} ${tables.release}`;
   expectEqual(`${locale} bar: the name and release`, shown.release, release);
-  expectEqual(`${locale} bar: Guide`, shown.guide, "Guide");
-  expectEqual(`${locale} bar: the licence`, shown.licence.includes("GNU GPL 3 or later"), true);
+  const texts = tables.pageTexts[locale];
+  expectEqual(`${locale} bar: Guide`, shown.guide, texts.guide);
+  expectEqual(`${locale} bar: the licence`, shown.licence.startsWith(`${texts.licence} `), true);
   expectEqual(`${locale} bar: where the source is, opened beside the page`, shown.link, [
     tables.homepage,
     tables.homepage,
@@ -95,7 +120,7 @@ export async function checkBar({ page, locale, tables, expectEqual }) {
   expectEqual(
     `${locale} languages of the bar, the guide, the window and its box`,
     shown.languages,
-    ["en", "en", language, language],
+    [language, language, language, language],
   );
 }
 
