@@ -380,18 +380,19 @@
     });
   }
 
-  // One listener per event and target: each asks the decisions and acts,
-  // and every prevented default is prevented here.
-  function wire(program, parts, sizes, topDocument) {
-    const { form, dialog, picture, tip, scaleButton, pictureButton } = parts;
-    const scaling = parts.scaling;
-    const pictures = pictureSwitch(program, picture, pictureButton, scaling);
-    const box = messageBox(program, dialog);
-    const press = longPress(program, tip, sizes);
+  // The wiring: one listener per event and target, each asking the
+  // decisions and acting; every default the page prevents is prevented in
+  // the listener of its event, here.
 
-    scaleButton.addEventListener("click", scaling.toggle);
-    pictureButton.addEventListener("click", pictures.toggle);
-    window.addEventListener("resize", scaling.change);
+  // The bar's Scale and Picture, and the room's changes of size.
+  function wireBar(parts, pictures) {
+    parts.scaleButton.addEventListener("click", parts.scaling.toggle);
+    parts.pictureButton.addEventListener("click", pictures.toggle);
+    window.addEventListener("resize", parts.scaling.change);
+  }
+
+  // The window's buttons and boxes, to the program.
+  function wireWindow(program, form) {
     // The picture is drawn anew after every edit of a box.
     form.addEventListener("input", function () {
       program.boxEdited();
@@ -407,7 +408,11 @@
         program.click(button.id);
       });
     }
+  }
 
+  // Presses: the long press's events, and the focus a press leaves.
+  function wirePresses(parts, press) {
+    const { form, picture, tip } = parts;
     // Captured, so that the tip is hidden before anything the press does.
     // A disabled button gets no mousedown, whose default moves the focus to
     // the body; the pointerdown before it, cancelled, keeps it from coming.
@@ -441,7 +446,11 @@
         event.preventDefault();
       }
     });
+  }
 
+  // The keys, in the window and in its open box.
+  function wireKeys(parts, box, topDocument) {
+    const { form, dialog } = parts;
     document.addEventListener("keydown", function (event) {
       const { action, preventDefault } = decide.keyAction(keyFacts(event, form, dialog, topDocument));
       if (preventDefault) {
@@ -451,7 +460,12 @@
         keyActs(form, box, event.target)[action]();
       }
     });
+  }
 
+  // The message box: closed by OK, by a script or by its removal, placed
+  // as it opens, the focus kept on OK.
+  function wireBox(parts, box, sizes) {
+    const { dialog, scaling } = parts;
     box.ok.addEventListener("click", box.close);
     // A close event comes a task later: by then the step may have opened
     // the next box, which is not the one that closed.
@@ -476,7 +490,12 @@
         box.close();
       }
     }).observe(document.documentElement, { childList: true, subtree: true });
+  }
 
+  // The visible part of the screen, moved or resized: the focused box, an
+  // open box and the tip kept in it.
+  function wireView(parts, press, sizes) {
+    const { form, dialog, tip, scaling } = parts;
     window.visualViewport.addEventListener("resize", function () {
       keepFocusInView(form);
       if (dialog.open) {
@@ -491,9 +510,21 @@
         placeBox(dialog, scaling.scale(), sizes);
       }
     });
+  }
 
-    // Shown at start where it fits beside the window at 100 %.
-    pictures.show(scaling.fitsBeside());
+  // Wires the built window to the program; the picture shown at start
+  // where it fits beside the window at 100 %.
+  function wire(program, parts, sizes, topDocument) {
+    const pictures = pictureSwitch(program, parts.picture, parts.pictureButton, parts.scaling);
+    const box = messageBox(program, parts.dialog);
+    const press = longPress(program, parts.tip, sizes);
+    wireBar(parts, pictures);
+    wireWindow(program, parts.form);
+    wirePresses(parts, press);
+    wireKeys(parts, box, topDocument);
+    wireBox(parts, box, sizes);
+    wireView(parts, press, sizes);
+    pictures.show(parts.scaling.fitsBeside());
   }
 
   // The first frame with the window and its texts: its time since the
