@@ -129,7 +129,14 @@ const PageDecisions = (function () {
   // control waits for its time, from `start`; `touched` the control the last
   // press on the window touched (a context menu on it shows its help, as
   // Android reports a long press); `shown` the control whose help the tip
-  // shows. Controls are whatever the caller names them by.
+  // shows. Controls are whatever the caller names them by. Its moves:
+  //   a touch on a control          -> pending, the timer started
+  //   any other press on the window -> not pending, nothing touched
+  //   moved > pressSlop, up, cancel -> not pending
+  //   the timer's time              -> the touched control's help shown
+  //   a context menu on the touched control -> its help shown, no menu
+  //   a press anywhere but the tip  -> the help hidden
+  //   a touch's end, a help shown   -> no tap: no focus, no click
   const idlePress = Object.freeze({ pending: false, start: null, touched: null, shown: null });
 
   // The next state after `event`, and what to do: `timer` "start" or
@@ -182,7 +189,6 @@ const PageDecisions = (function () {
         }
         return { state, ...done };
       case "touchend":
-        // The end of the press that showed the tip is no tap: no focus, no click.
         return { state, ...done, preventDefault: state.shown !== null };
       default:
         return { state, ...done };
