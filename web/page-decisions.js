@@ -116,7 +116,10 @@ const PageDecisions = (function () {
       above >= view.top + gap
         ? above
         : Math.min(control.bottom + gap, view.top + view.height - gap - tip.height);
-    const left = Math.max(view.left + gap, Math.min(control.left, view.left + view.width - gap - tip.width));
+    const left = Math.max(
+      view.left + gap,
+      Math.min(control.left, view.left + view.width - gap - tip.width),
+    );
     return zoomed(zoom, left, top);
   }
 

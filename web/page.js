@@ -6,6 +6,10 @@
   "use strict";
 
   const decide = PageDecisions;
+  // The window's controls, which take the focus and have help; and what a
+  // press may give the focus to.
+  const controls = "input, button";
+  const focusable = "input, button:enabled, label";
 
   // The sizes and the window's font list, each written once, as custom
   // properties of the page's style; read once, at start.
@@ -64,14 +68,14 @@
   // The window's controls that take the focus, in its Tab order: the
   // window places them in that order.
   function tabOrder(form) {
-    return Array.from(form.querySelectorAll("input, button")).filter(function (control) {
+    return Array.from(form.querySelectorAll(controls)).filter(function (control) {
       return !control.disabled;
     });
   }
 
   // The box or button an event's target is, or is in; null for none.
   function controlOf(target) {
-    return target instanceof Element ? target.closest("input, button") : null;
+    return target instanceof Element ? target.closest(controls) : null;
   }
 
   // The part of the screen the user sees: the visual viewport, which a
@@ -342,7 +346,7 @@
       onTip: target === tip,
       inForm,
       inPicture: picture.contains(target),
-      focusable: inForm && target instanceof Element && target.closest("input, button:enabled, label") !== null,
+      focusable: inForm && target instanceof Element && target.closest(focusable) !== null,
       touch: event.pointerType === "touch",
       control: inForm ? controlOf(target) : null,
       x: event.clientX,
@@ -554,7 +558,8 @@
     const topDocument = isTopDocument();
     parts.scaling = windowScaling(parts, sizes.pictureGap);
     parts.scaling.measure();
-    program.startPage(parts.form, parts.dialog, parts.picture, decimal, minus, navigator.language, topDocument);
+    const { form, dialog, picture } = parts;
+    program.startPage(form, dialog, picture, decimal, minus, navigator.language, topDocument);
     parts.scaling.apply();
     wire(program, parts, sizes, topDocument);
     markDrawn(fontLoaded);

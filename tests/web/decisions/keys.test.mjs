@@ -28,14 +28,26 @@ describe("keyAction", () => {
       key: key("Tab", { boxOpen: true, shift: true }),
       want: "focus-ok",
     },
-    { name: "Enter in an open box presses OK as the browser does", key: key("Enter", { boxOpen: true }), want: null },
-    { name: "Tab on the last control goes round to the first", key: key("Tab", { atLast: true }), want: "wrap-to-first" },
+    {
+      name: "Enter in an open box presses OK as the browser does",
+      key: key("Enter", { boxOpen: true }),
+      want: null,
+    },
+    {
+      name: "Tab on the last control goes round to the first",
+      key: key("Tab", { atLast: true }),
+      want: "wrap-to-first",
+    },
     {
       name: "Shift+Tab on the first control goes round to the last",
       key: key("Tab", { atFirst: true, shift: true }),
       want: "wrap-to-last",
     },
-    { name: "Shift+Tab on the last control is the browser's", key: key("Tab", { atLast: true, shift: true }), want: null },
+    {
+      name: "Shift+Tab on the last control is the browser's",
+      key: key("Tab", { atLast: true, shift: true }),
+      want: null,
+    },
     { name: "Tab in the middle is the browser's", key: key("Tab"), want: null },
     {
       name: "Tab on the last control inside another page leaves the window",
@@ -44,7 +56,11 @@ describe("keyAction", () => {
     },
     { name: "Ctrl+Tab is the browser's", key: key("Tab", { atLast: true, ctrl: true }), want: null },
     { name: "Alt+Tab is the system's", key: key("Tab", { atLast: true, alt: true }), want: null },
-    { name: "Tab outside the window is the browser's", key: key("Tab", { atLast: true, inForm: false }), want: null },
+    {
+      name: "Tab outside the window is the browser's",
+      key: key("Tab", { atLast: true, inForm: false }),
+      want: null,
+    },
     { name: "Enter in a box moves to the next box", key: key("Enter", { onBox: true }), want: "next-box" },
     {
       name: "Enter in a box inside another page moves on too",
@@ -52,7 +68,11 @@ describe("keyAction", () => {
       want: "next-box",
     },
     { name: "Enter on a button presses it", key: key("Enter"), want: null },
-    { name: "Enter while composing ends the composition", key: key("Enter", { onBox: true, composing: true }), want: null },
+    {
+      name: "Enter while composing ends the composition",
+      key: key("Enter", { onBox: true, composing: true }),
+      want: null,
+    },
     { name: "Shift+Enter is the browser's", key: key("Enter", { onBox: true, shift: true }), want: null },
     { name: "Meta+Enter is the browser's", key: key("Enter", { onBox: true, meta: true }), want: null },
     { name: "Escape with no box open is the browser's", key: key("Escape"), want: null },

@@ -13,7 +13,7 @@ const down = (control, { touch = true, x = 0, y = 0 } = {}) => ({
   x,
   y,
 });
-const downOutside = { type: "pointerdown", inForm: false, onTip: false, touch: true, control: null, x: 0, y: 0 };
+const downOutside = { ...down(null), inForm: false };
 const downOnTip = { ...downOutside, onTip: true };
 const move = (x, y) => ({ type: "pointermove", x, y });
 const up = { type: "pointerup" };
@@ -159,10 +159,26 @@ describe("pressStep", () => {
 
 describe("pressKeepsFocus", () => {
   const cases = [
-    { name: "a box or an enabled button takes it", where: { inForm: true, focusable: true, inPicture: false }, want: false },
-    { name: "a disabled button or a frame keeps it", where: { inForm: true, focusable: false, inPicture: false }, want: true },
-    { name: "the picture keeps it", where: { inForm: false, focusable: false, inPicture: true }, want: true },
-    { name: "the bar is the browser's", where: { inForm: false, focusable: false, inPicture: false }, want: false },
+    {
+      name: "a box or an enabled button takes it",
+      where: { inForm: true, focusable: true, inPicture: false },
+      want: false,
+    },
+    {
+      name: "a disabled button or a frame keeps it",
+      where: { inForm: true, focusable: false, inPicture: false },
+      want: true,
+    },
+    {
+      name: "the picture keeps it",
+      where: { inForm: false, focusable: false, inPicture: true },
+      want: true,
+    },
+    {
+      name: "the bar is the browser's",
+      where: { inForm: false, focusable: false, inPicture: false },
+      want: false,
+    },
   ];
   for (const { name, where, want } of cases) {
     test(name, () => {

@@ -13,7 +13,11 @@ describe("numberSigns", () => {
   const cases = [
     { name: "English: point and hyphen-minus", parts: parts("-", "."), want: { decimal: ".", minus: "-" } },
     { name: "Italian: comma", parts: parts("-", ","), want: { decimal: ",", minus: "-" } },
-    { name: "Swedish: minus sign U+2212", parts: parts("\u2212", ","), want: { decimal: ",", minus: "\u2212" } },
+    {
+      name: "Swedish: minus sign U+2212",
+      parts: parts("\u2212", ","),
+      want: { decimal: ",", minus: "\u2212" },
+    },
     {
       name: "the literal and the group are not taken",
       parts: [{ type: "literal", value: " " }, { type: "group", value: "." }, ...parts("-", ",")],

@@ -124,7 +124,11 @@ describe("isInside", () => {
     { name: "past the left", rect: { left: 9, top: 30, right: 100, bottom: 60 }, want: false },
     { name: "past the top", rect: { left: 20, top: 19, right: 100, bottom: 60 }, want: false },
     { name: "past the right", rect: { left: 20, top: 30, right: 111, bottom: 60 }, want: false },
-    { name: "past the bottom, under a keyboard", rect: { left: 20, top: 30, right: 100, bottom: 71 }, want: false },
+    {
+      name: "past the bottom, under a keyboard",
+      rect: { left: 20, top: 30, right: 100, bottom: 71 },
+      want: false,
+    },
   ];
   for (const { name, rect, want } of cases) {
     test(name, () => {

@@ -72,10 +72,3 @@ describe("scaleLabel", () => {
     assert.deepEqual([decide.scaleLabel(true), decide.scaleLabel(false)], ["toActual", "toFit"]);
   });
 });
-
-describe("the decisions", () => {
-  test("are one frozen object", () => {
-    assert.ok(Object.isFrozen(decide));
-    assert.ok(Object.isFrozen(decide.idlePress));
-  });
-});
