@@ -130,7 +130,7 @@ void BoxEdited() {
     ThePage()->DrawPicture();
 }
 
-// The picture was shown, and is drawn as the board is now, or hidden.
+// The page showed the picture, drawn now as the board is, or hid it.
 void ShowPicture(bool shown) {
     if (shown) {
         ThePage()->picture.Draw();

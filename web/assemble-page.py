@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the page as one self-contained file: the template with the style,
 the window's font, its licence, the WebAssembly, the scripts (the page's
-decisions and the script that acts on them), the icon and
-the user guide (render-guide.py) put in, and the program's identity, each
-NAME=TEXT given for every @NAME@ of the template; its
+decisions and the script that acts on them), the icon and the user guide
+(render-guide.py) put in, and the program's identity, each NAME=TEXT given
+for every @NAME@ of the template; its
 Content-Security-Policy allows exactly its own inline scripts and styles, by
 the SHA-256 of each.
 
