@@ -33,12 +33,14 @@ struct Page {
           board(std::move(form)),
           notifier(std::move(dialog)),
           clicks(board, format, notifier, board),
+          pictureElement(picture),
           picture(std::move(picture), board, format) {}
 
     // Draws the picture when it is shown: it is a view of the window's
-    // texts, and a hidden one costs a click nothing.
+    // texts, and a hidden one costs a click nothing. Whether it is shown is
+    // the page's to say, by the element's `hidden`, and kept there alone.
     void DrawPicture() {
-        if (pictureShown) {
+        if (!pictureElement["hidden"].as<bool>()) {
             picture.Draw();
         }
     }
@@ -47,8 +49,8 @@ struct Page {
     PageBoard board;
     PageNotifier notifier;
     ClickHandler clicks;
+    val pictureElement;
     PagePicture picture;
-    bool pictureShown = false;
 };
 
 std::unique_ptr<Page>& ThePage() {
@@ -152,11 +154,11 @@ void BoxEdited() {
     ThePage()->DrawPicture();
 }
 
-// The picture is shown, drawn as the board is now, or hidden.
+// The page showed the picture, drawn now as the board is, or hid it.
 void ShowPicture(bool shown) {
-    Page& page = *ThePage();
-    page.pictureShown = shown;
-    page.DrawPicture();
+    if (shown) {
+        ThePage()->picture.Draw();
+    }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the page as one self-contained file: the template with the style,
-the window's font, its licence, the WebAssembly, the scripts, the icon and
-the user guide (render-guide.py) put in, and the program's identity, each
-NAME=TEXT given for every @NAME@ of the template; its
+the window's font, its licence, the WebAssembly, the scripts (the page's
+decisions and the script that acts on them), the icon and the user guide
+(render-guide.py) put in, and the program's identity, each NAME=TEXT given
+for every @NAME@ of the template; its
 Content-Security-Policy allows exactly its own inline scripts and styles, by
 the SHA-256 of each.
 
-  assemble-page.py TEMPLATE STYLE SCRIPT MODULE WASM FONT LICENCE ICON GUIDE
-                   OUTPUT NAME=TEXT...
+  assemble-page.py TEMPLATE STYLE DECISIONS SCRIPT MODULE WASM FONT LICENCE ICON
+                   GUIDE OUTPUT NAME=TEXT...
 """
 import base64
 import hashlib
@@ -32,7 +33,8 @@ def hashes(page, tag):
     return " ".join(found)
 
 
-def main(template, style, script, module, wasm, font, licence, icon, guide, output, *identity):
+def main(template, style, decisions, script, module, wasm, font, licence, icon, guide, output,
+         *identity):
     def text(path):
         with open(path, encoding="utf-8") as f:
             return f.read()
@@ -43,6 +45,7 @@ def main(template, style, script, module, wasm, font, licence, icon, guide, outp
 
     parts = {
         "@PAGE_STYLE@": text(style),
+        "@PAGE_DECISIONS@": text(decisions),
         "@PAGE_SCRIPT@": text(script),
         "@MODULE@": text(module),
         "@WASM@": base64_of(wasm),
@@ -52,7 +55,7 @@ def main(template, style, script, module, wasm, font, licence, icon, guide, outp
         "@ICON@": base64_of(icon),
         "@GUIDE@": text(guide),
     }
-    for name in ("@PAGE_SCRIPT@", "@MODULE@"):
+    for name in ("@PAGE_DECISIONS@", "@PAGE_SCRIPT@", "@MODULE@"):
         if "</script" in parts[name].lower():
             sys.exit(f"assemble-page: {name} would end its <script> early")
     page = text(template)
@@ -74,6 +77,6 @@ def main(template, style, script, module, wasm, font, licence, icon, guide, outp
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 11:
+    if len(sys.argv) < 12:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -1,22 +1,36 @@
 // Starts the page: loads the WebAssembly embedded in the file, builds the
 // window and wires its buttons and its dialog to the program, all while the
-// page is read.
+// page is read. What to do is PageDecisions' (web/page-decisions.js, inlined
+// before this script); this script asks it and acts on the page.
 (function () {
   "use strict";
 
+  const decide = PageDecisions;
+  // The window's controls, which take the focus and have help; and what a
+  // press may give the focus to.
+  const controls = "input, button";
+  const focusable = "input, button:enabled, label";
+
+  // The sizes and the window's font list, each written once, as custom
+  // properties of the page's style; read once, at start.
+  function styleSizes() {
+    const style = getComputedStyle(document.documentElement);
+    const pixels = (name) => parseFloat(style.getPropertyValue(name));
+    return Object.freeze({
+      boxMinWidth: pixels("--box-min-width"),
+      boxMaxWidth: pixels("--box-max-width"),
+      boxMargin: pixels("--box-margin"),
+      tipMaxWidth: pixels("--tip-max-width"),
+      tipMargin: pixels("--tip-margin"),
+      pictureGap: pixels("--picture-gap"),
+      fontFamily: decide.firstFamily(style.getPropertyValue("--window-font")),
+    });
+  }
+
   // The browser's decimal separator and minus sign, as the desktop takes
   // its locale's.
-  function numberFormat() {
-    let decimal = ".";
-    let minus = "-";
-    for (const part of new Intl.NumberFormat(navigator.language).formatToParts(-1.5)) {
-      if (part.type === "decimal") {
-        decimal = part.value;
-      } else if (part.type === "minusSign") {
-        minus = part.value;
-      }
-    }
-    return [decimal, minus];
+  function numberSigns() {
+    return decide.numberSigns(new Intl.NumberFormat(navigator.language).formatToParts(-1.5));
   }
 
   // The bytes in base64 in the element `id`, which the browser does not run.
@@ -42,68 +56,26 @@
     }
   }
 
-  // The window's controls that take the focus, in its Tab order: the
-  // window places them in that order.
-  function tabOrder(form) {
-    return Array.from(form.querySelectorAll("input, button")).filter(function (control) {
-      return !control.disabled;
-    });
-  }
-
-  // Tab and Shift+Tab go round the window's controls, as on the desktop,
-  // instead of leaving the page at its first or last one.
-  function keepTabInside(form) {
-    form.addEventListener("keydown", function (event) {
-      if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) {
-        return;
-      }
-      const order = tabOrder(form);
-      const first = order[0];
-      const last = order[order.length - 1];
-      const wrapTo = event.shiftKey
-        ? document.activeElement === first && last
-        : document.activeElement === last && first;
-      if (wrapTo) {
-        event.preventDefault();
-        wrapTo.focus();
-      }
-    });
-  }
-
   // The window's font, made from its bytes at once, before the window is
   // built: from a data: URL in the style it would load after the first
   // frame, which would show the window without its texts.
-  function addWindowFont() {
-    const font = new FontFace("Window Sans", embeddedBytes("Font"));
+  function addWindowFont(family) {
+    const font = new FontFace(family, embeddedBytes("Font"));
     document.fonts.add(font);
     return font.loaded;
   }
 
-  // Enter in a box, the action key of an on-screen keyboard, which has no
-  // Tab, moves to the next box in the window's Tab order. (On a button,
-  // Enter presses it, as the browser does.)
-  function enterMovesOn(form) {
-    form.addEventListener("keydown", function (event) {
-      const box = event.target;
-      if (
-        event.key !== "Enter" ||
-        event.isComposing ||
-        event.altKey ||
-        event.ctrlKey ||
-        event.metaKey ||
-        event.shiftKey ||
-        !(box instanceof HTMLInputElement)
-      ) {
-        return;
-      }
-      event.preventDefault();
-      const boxes = tabOrder(form).filter(function (control) {
-        return control instanceof HTMLInputElement;
-      });
-      const next = boxes[(boxes.indexOf(box) + 1) % boxes.length];
-      next.focus();
-      next.select();
+  // The window's controls that take the focus, in its Tab order: the
+  // window places them in that order.
+  function tabOrder(form) {
+    return Array.from(form.querySelectorAll(controls)).filter(function (control) {
+      return !control.disabled;
     });
+  }
+
+  // The box or button an event's target is, or is in; null for none.
+  function controlOf(target) {
+    return target instanceof Element ? target.closest(controls) : null;
   }
 
   // The part of the screen the user sees: the visual viewport, which a
@@ -120,46 +92,22 @@
     };
   }
 
-  function isInside(rect, part) {
-    return (
-      rect.left >= part.left &&
-      rect.top >= part.top &&
-      rect.right <= part.left + part.width &&
-      rect.bottom <= part.top + part.height
-    );
+  // Moves a fixed element to its style position and zoom.
+  function moveTo(element, { zoom, left, top }) {
+    element.style.zoom = String(zoom);
+    element.style.left = `${left}px`;
+    element.style.top = `${top}px`;
   }
 
-  // The box with the focus stays in view when the visible part of the
-  // screen shrinks, as when an on-screen keyboard opens over the page.
-  function keepFocusInView(form) {
-    window.visualViewport.addEventListener("resize", function () {
-      const box = document.activeElement;
-      if (
-        box instanceof HTMLInputElement &&
-        form.contains(box) &&
-        !isInside(box.getBoundingClientRect(), visiblePart())
-      ) {
-        box.scrollIntoView({ block: "center", inline: "center" });
-      }
-    });
-  }
-
-  // Draws the window, and the picture of the board when it is shown, at
-  // the scale that fits the room below the bar, centred, or at 100 %; the
-  // bar's button switches between the two and names the one it switches
-  // to. The picture stands beside the window, to its right, where that
-  // draws both larger than one under the other, and under it where not; at
-  // 100 %, beside it where the room is wide enough. The room is the root's
-  // client area, which a phone's browser does not widen to a window too
-  // wide for it, as it does its inner width; measured first before the
-  // window is built, where it lays out nothing else. `apply` then scales
-  // the built window, `scale` gives the scale in use, `showPicture` shows
-  // or hides the picture, and `fitsBeside` says whether the room holds the
-  // window and the picture side by side at 100 %.
-  function scaleWindow(main, form, picture, bar, button) {
+  // The window, and the picture when it is shown, at the scale that fits
+  // the room below the bar, centred, or at 100 %: the bar's button
+  // switches between the two and names the one it switches to. The room
+  // is the root's client area, which a phone's browser does not widen to a
+  // window too wide for it, as it does its inner width; measured first
+  // before the window is built, where it lays out nothing else.
+  function windowScaling(parts, gap) {
+    const { main, form, picture, bar, scaleButton } = parts;
     const root = document.documentElement;
-    // The room between the window and the picture, in the window's pixels.
-    const gap = 16;
     let fit = true;
     let scale = 1;
     let room = [0, 0];
@@ -171,217 +119,153 @@
     function sizes() {
       const svg = picture.firstElementChild;
       return {
+        room,
+        gap,
         window: [parseFloat(form.style.width), parseFloat(form.style.height)],
         picture: [parseFloat(svg.getAttribute("width")), parseFloat(svg.getAttribute("height"))],
       };
     }
-    function fitting([width, height]) {
-      return Math.min(room[0] / width, room[1] / height);
-    }
     function apply() {
-      const { window: w, picture: p } = sizes();
-      const beside = [w[0] + gap + p[0], Math.max(w[1], p[1])];
-      const under = [Math.max(w[0], p[0]), w[1] + gap + p[1]];
-      let arrangement = "none";
-      if (picture.hidden) {
-        scale = fit ? fitting(w) : 1;
-      } else if (fit) {
-        arrangement = fitting(beside) >= fitting(under) ? "beside" : "under";
-        scale = fitting(arrangement === "beside" ? beside : under);
-      } else {
-        arrangement = room[0] >= beside[0] ? "beside" : "under";
-        scale = 1;
-      }
-      main.dataset.picture = arrangement;
+      const chosen = decide.layout({ ...sizes(), fit, shown: !picture.hidden });
+      scale = chosen.scale;
+      main.dataset.picture = chosen.arrangement;
       main.style.setProperty("--window-scale", String(scale));
-      button.textContent = fit ? "100 %" : "fit";
+      scaleButton.textContent = scaleButton.dataset[decide.scaleLabel(fit)];
     }
     function change() {
       measure();
       apply();
     }
-    button.addEventListener("click", function () {
-      fit = !fit;
-      change();
-    });
-    window.addEventListener("resize", change);
-    measure();
     return {
+      measure,
       apply,
+      change,
+      toggle: function () {
+        fit = !fit;
+        change();
+      },
       scale: function () {
         return scale;
       },
-      showPicture: function (shown) {
-        picture.hidden = !shown;
-        change();
-      },
       fitsBeside: function () {
-        const { window: w, picture: p } = sizes();
-        return room[0] >= w[0] + gap + p[0] && room[1] >= Math.max(w[1], p[1]);
+        return decide.fitsBeside(sizes());
       },
     };
   }
 
-  // The picture of the board: shown by the bar's button, which says whether
-  // it is, and at start where it fits beside the window at 100 %. Drawn
-  // anew after every edit of a box; the program draws it after every
-  // command. It is a view: a press on it takes no focus from the window.
-  function wirePicture(program, form, picture, button, scaling) {
+  // The picture of the board, shown or hidden: its `hidden` is the one
+  // record of it, which the bar's button's state and the program's drawing
+  // follow. The program draws it after every command while it is shown.
+  function pictureSwitch(program, picture, button, scaling) {
     function show(shown) {
-      button.setAttribute("aria-pressed", String(shown));
-      scaling.showPicture(shown);
-      program.showPicture(shown);
+      picture.hidden = !shown;
+      button.setAttribute("aria-pressed", String(!picture.hidden));
+      scaling.change();
+      program.showPicture(!picture.hidden);
     }
-    button.addEventListener("click", function () {
-      show(picture.hidden);
-    });
-    form.addEventListener("input", function () {
-      program.boxEdited();
-    });
-    picture.addEventListener("pointerdown", function (event) {
-      event.preventDefault();
-    });
-    show(scaling.fitsBeside());
-  }
-
-  // An element of the page's own (a box, a tip) at the same size on the
-  // screen whatever the pinch zoom, `size` times its size at 100 %, and no
-  // larger than the visible part of the screen less `margin` screen pixels
-  // each side: its zoom, and the room it has in its own pixels.
-  function sizeInView(element, size, margin) {
-    const part = visiblePart();
-    const zoom = size / part.scale;
-    element.style.zoom = String(zoom);
-    const inset = (2 * margin) / part.scale;
-    return { part, zoom, room: [(part.width - inset) / zoom, (part.height - inset) / zoom] };
-  }
-
-  // Moves a fixed element to (left, top), in the layout viewport's
-  // coordinates: its own zoom scales its position too.
-  function moveTo(element, zoom, left, top) {
-    element.style.left = `${left / zoom}px`;
-    element.style.top = `${top / zoom}px`;
+    return {
+      show,
+      toggle: function () {
+        show(picture.hidden);
+      },
+    };
   }
 
   // An open box stays whole in the middle of the visible part of the
-  // screen, at any scale of the window and any zoom: at its size at 100 %,
-  // or at the window's when the window is drawn larger; its text scrolls
-  // when the screen is too small for it. Placed before it opens, so that
-  // the focus it gives OK finds OK in view and scrolls nothing.
-  function keepBoxInView(dialog, windowScale) {
-    function place() {
-      const { part, zoom, room } = sizeInView(dialog, Math.max(1, windowScale()), 8);
-      const style = dialog.style;
-      style.margin = "0";
-      style.minWidth = `${Math.min(220, room[0])}px`;
-      style.maxWidth = `${Math.min(480, room[0])}px`;
-      style.maxHeight = `${room[1]}px`;
-      style.transform = "translate(-50%, -50%)";
-      moveTo(dialog, zoom, part.left + part.width / 2, part.top + part.height / 2);
-    }
-    dialog.addEventListener("beforetoggle", function (event) {
-      if (event.newState === "open") {
-        place();
-      }
+  // screen, at any scale of the window and any zoom; its text scrolls when
+  // the screen is too small for it. Placed before it opens, so that the
+  // focus it gives OK finds OK in view and scrolls nothing.
+  function placeBox(dialog, windowScale, sizes) {
+    const place = decide.boxPlace(visiblePart(), {
+      windowScale,
+      margin: sizes.boxMargin,
+      minWidth: sizes.boxMinWidth,
+      maxWidth: sizes.boxMaxWidth,
     });
-    for (const type of ["resize", "scroll"]) {
-      window.visualViewport.addEventListener(type, function () {
-        if (dialog.open) {
-          place();
-        }
-      });
-    }
+    const style = dialog.style;
+    style.margin = "0";
+    style.minWidth = `${place.minWidth}px`;
+    style.maxWidth = `${place.maxWidth}px`;
+    style.maxHeight = `${place.maxHeight}px`;
+    style.transform = "translate(-50%, -50%)";
+    moveTo(dialog, place);
   }
 
-  // A long press on a box or a button shows its help, the tooltip a mouse
-  // would show, in the page's tip, above the finger where there is room;
-  // a tap anywhere else hides it. The control keeps its text, selection
-  // and focus, and a button is not pressed. Android reports a long press
-  // as a context menu; other systems do not, hence the page's own timer.
-  function helpOnLongPress(form, tip, program) {
-    const longPress = 500;
-    let timer = 0;
-    let touched = null;
-    let start = null;
-    let shownFor = null;
-    function place() {
-      const { part, zoom, room } = sizeInView(tip, 1, 6);
-      tip.style.maxWidth = `${Math.min(320, room[0])}px`;
-      tip.style.maxHeight = `${room[1]}px`;
-      const gap = 6 / part.scale;
-      const c = shownFor.getBoundingClientRect();
-      const t = tip.getBoundingClientRect();
-      const above = c.top - gap - t.height;
-      const top =
-        above >= part.top + gap ? above : Math.min(c.bottom + gap, part.top + part.height - gap - t.height);
-      const left = Math.max(
-        part.left + gap,
-        Math.min(c.left, part.left + part.width - gap - t.width),
-      );
-      moveTo(tip, zoom, left, top);
-    }
-    function show(control) {
-      if (control instanceof HTMLInputElement) {
-        program.pointerOnBox(control.id);
-      }
-      tip.textContent = control.title;
-      tip.hidden = false;
-      shownFor = control;
-      place();
-    }
-    function hide() {
-      tip.hidden = true;
-      shownFor = null;
-    }
-    function cancel() {
-      clearTimeout(timer);
-      start = null;
-    }
-    document.addEventListener(
-      "pointerdown",
-      function (event) {
-        if (shownFor !== null && event.target !== tip) {
-          hide();
-        }
-      },
-      true,
+  // The tip beside `control`, above it where there is room, sized first
+  // and then placed by the size it takes.
+  function placeTip(tip, control, sizes) {
+    const view = visiblePart();
+    const size = decide.tipSize(view, { margin: sizes.tipMargin, maxWidth: sizes.tipMaxWidth });
+    tip.style.zoom = String(size.zoom);
+    tip.style.maxWidth = `${size.maxWidth}px`;
+    tip.style.maxHeight = `${size.maxHeight}px`;
+    const place = decide.tipPlace(
+      view,
+      size.zoom,
+      control.getBoundingClientRect(),
+      tip.getBoundingClientRect(),
+      sizes.tipMargin,
     );
-    form.addEventListener("pointerdown", function (event) {
-      cancel();
-      const control = event.target.closest("input, button");
-      touched = event.pointerType === "touch" ? control : null;
-      if (touched !== null) {
-        start = [event.clientX, event.clientY];
-        timer = setTimeout(show, longPress, touched);
+    moveTo(tip, { zoom: size.zoom, ...place });
+  }
+
+  // The help a mouse would show as the control's tooltip, in the page's
+  // tip: a box's tooltip renewed first, as the pointer's coming onto it
+  // renews it.
+  function showTip(program, tip, control, sizes) {
+    if (control instanceof HTMLInputElement) {
+      program.pointerOnBox(control.id);
+    }
+    tip.textContent = control.title;
+    tip.hidden = false;
+    placeTip(tip, control, sizes);
+  }
+
+  // A long press on a box or a button shows its help; a tap anywhere else
+  // hides it. The control keeps its text, selection and focus, and a
+  // button is not pressed. Android reports a long press as a context menu;
+  // other systems do not, hence the page's own timer. `step` gives the
+  // machine an event and does what it says; it returns whether to prevent
+  // the event's default.
+  function longPress(program, tip, sizes) {
+    let state = decide.idlePress;
+    let timer = 0;
+    function step(event) {
+      const next = decide.pressStep(state, event);
+      state = next.state;
+      if (next.timer !== null) {
+        clearTimeout(timer);
       }
-    });
-    form.addEventListener("pointermove", function (event) {
-      if (start !== null && Math.hypot(event.clientX - start[0], event.clientY - start[1]) > 10) {
-        cancel();
+      if (next.timer === "start") {
+        timer = setTimeout(step, decide.pressTime, { type: "timeout" });
       }
-    });
-    form.addEventListener("pointerup", cancel);
-    form.addEventListener("pointercancel", cancel);
-    form.addEventListener("contextmenu", function (event) {
-      if (touched !== null && event.target.closest("input, button") === touched) {
-        event.preventDefault();
-        cancel();
-        if (shownFor !== touched) {
-          show(touched);
-        }
+      if (next.hide) {
+        tip.hidden = true;
       }
-    });
-    // The end of the press that showed the tip is no tap: no focus, no click.
-    form.addEventListener("touchend", function (event) {
-      if (shownFor !== null) {
-        event.preventDefault();
+      if (next.show !== null) {
+        showTip(program, tip, next.show, sizes);
       }
-    });
-    window.visualViewport.addEventListener("resize", function () {
-      if (shownFor !== null) {
-        place();
-      }
-    });
+      return next.preventDefault;
+    }
+    return {
+      step,
+      shown: function () {
+        return state.shown;
+      },
+    };
+  }
+
+  // The focused box stays in view when the visible part of the screen
+  // shrinks, as when an on-screen keyboard opens over the page.
+  function keepFocusInView(form) {
+    const box = document.activeElement;
+    if (
+      box instanceof HTMLInputElement &&
+      form.contains(box) &&
+      !decide.isInside(box.getBoundingClientRect(), visiblePart())
+    ) {
+      box.scrollIntoView({ block: "center", inline: "center" });
+    }
   }
 
   // OK, Enter, Space and Escape close the box, and what follows it runs at
@@ -389,8 +273,8 @@
   // window as that step leaves it. Closed by a script, the box's step runs
   // at its close event; taken out of the document, as soon as the page
   // hears of it. The program takes no click until then and runs each step
-  // once. While it is open the focus stays on OK, as in the desktop's box.
-  function wireBox(program, dialog) {
+  // once.
+  function messageBox(program, dialog) {
     const ok = dialog.querySelector(".ok");
     let closed = 0;
     function afterBox() {
@@ -398,54 +282,76 @@
       // Tells a test that what follows the box has run.
       document.documentElement.dataset.closed = String(++closed);
     }
-    function closeBox() {
-      dialog.close();
-      afterBox();
-    }
-    ok.addEventListener("click", closeBox);
-    // A close event comes a task later: by then the step may have opened
-    // the next box, which is not the one that closed.
-    dialog.addEventListener("close", function () {
-      if (!dialog.open) {
-        afterBox();
-      }
-    });
-    new MutationObserver(function () {
-      if (dialog.open && !dialog.isConnected) {
+    return {
+      ok,
+      afterBox,
+      close: function () {
         dialog.close();
         afterBox();
-      }
-    }).observe(document.documentElement, { childList: true, subtree: true });
-    document.addEventListener("keydown", function (event) {
-      if (!dialog.open) {
-        return;
-      }
-      if (event.key === "Escape") {
-        event.preventDefault();
-        closeBox();
-      } else if (event.key === "Tab") {
-        event.preventDefault();
-        ok.focus();
-      }
-    });
-    // A click on the box or its backdrop leaves the focus on OK.
-    dialog.addEventListener("mousedown", function (event) {
-      if (event.target !== ok) {
-        event.preventDefault();
-      }
-    });
+      },
+    };
   }
 
-  // A click on what takes no focus in the window, a disabled button or a
-  // frame, leaves the focus where it was, as on the desktop. A disabled
-  // button gets no mousedown, whose default moves the focus to the body;
-  // the pointerdown before it, cancelled, keeps it from coming.
-  function keepFocusOnClicks(form) {
-    form.addEventListener("pointerdown", function (event) {
-      if (!event.target.closest("input, button:enabled, label")) {
-        event.preventDefault();
-      }
-    });
+  // Does what a key's action says, in the window or its open box.
+  function keyActs(form, box, target) {
+    return {
+      "close-box": box.close,
+      "focus-ok": function () {
+        box.ok.focus();
+      },
+      "wrap-to-first": function () {
+        tabOrder(form)[0].focus();
+      },
+      "wrap-to-last": function () {
+        tabOrder(form).at(-1).focus();
+      },
+      "next-box": function () {
+        const boxes = tabOrder(form).filter(function (control) {
+          return control instanceof HTMLInputElement;
+        });
+        const next = boxes[(boxes.indexOf(target) + 1) % boxes.length];
+        next.focus();
+        next.select();
+      },
+    };
+  }
+
+  // What a key is and where it went, as keyAction reads it.
+  function keyFacts(event, form, dialog, topDocument) {
+    // The Tab order only for Tab, not for every key typed in a box.
+    const order = event.key === "Tab" ? tabOrder(form) : [];
+    return {
+      key: event.key,
+      shift: event.shiftKey,
+      alt: event.altKey,
+      ctrl: event.ctrlKey,
+      meta: event.metaKey,
+      composing: event.isComposing,
+      boxOpen: dialog.open,
+      inForm: form.contains(event.target),
+      onBox: event.target instanceof HTMLInputElement,
+      atFirst: order.length > 0 && document.activeElement === order[0],
+      atLast: order.length > 0 && document.activeElement === order.at(-1),
+      topDocument,
+    };
+  }
+
+  // What a press is and where it went, as pressStep and pressKeepsFocus
+  // read it.
+  function pressFacts(event, form, picture, tip) {
+    const target = event.target;
+    const inForm = form.contains(target);
+    return {
+      type: "pointerdown",
+      onTip: target === tip,
+      inForm,
+      inPicture: picture.contains(target),
+      focusable: inForm && target instanceof Element && target.closest(focusable) !== null,
+      touch: event.pointerType === "touch",
+      control: inForm ? controlOf(target) : null,
+      x: event.clientX,
+      y: event.clientY,
+    };
   }
 
   // The bar's "Guide" opens the user guide; Close, Escape or a click beside
@@ -478,33 +384,23 @@
     });
   }
 
-  // Builds the window and wires it to the started program.
-  function start(program, fontLoaded) {
-    const form = document.getElementById("Form1");
-    const dialog = document.getElementById("Box");
-    wireBox(program, dialog);
-    const [decimal, minus] = numberFormat();
-    const topDocument = isTopDocument();
-    const picture = document.getElementById("Picture");
-    const scaling = scaleWindow(
-      document.querySelector("main"),
-      form,
-      picture,
-      document.getElementById("Bar"),
-      document.getElementById("Scale"),
-    );
-    program.startPage(form, dialog, picture, decimal, minus, navigator.language, topDocument);
-    scaling.apply();
-    wirePicture(program, form, picture, document.getElementById("ShowPicture"), scaling);
-    // Inside another page, Tab leaves the window at its ends to that page.
-    if (topDocument) {
-      keepTabInside(form);
-    }
-    keepFocusOnClicks(form);
-    enterMovesOn(form);
-    keepFocusInView(form);
-    keepBoxInView(dialog, scaling.scale);
-    helpOnLongPress(form, document.getElementById("Tip"), program);
+  // The wiring: one listener per event and target, each asking the
+  // decisions and acting; every default the page prevents is prevented in
+  // the listener of its event, here.
+
+  // The bar's Scale and Picture, and the room's changes of size.
+  function wireBar(parts, pictures) {
+    parts.scaleButton.addEventListener("click", parts.scaling.toggle);
+    parts.pictureButton.addEventListener("click", pictures.toggle);
+    window.addEventListener("resize", parts.scaling.change);
+  }
+
+  // The window's buttons and boxes, to the program.
+  function wireWindow(program, form) {
+    // The picture is drawn anew after every edit of a box.
+    form.addEventListener("input", function () {
+      program.boxEdited();
+    });
     // A box's tooltip shows its whole text when the box is too narrow for it.
     form.addEventListener("mouseover", function (event) {
       if (event.target instanceof HTMLInputElement) {
@@ -516,8 +412,128 @@
         program.click(button.id);
       });
     }
-    // The first frame with the window and its texts: its time since the
-    // navigation began is the page's load time.
+  }
+
+  // Presses: the long press's events, and the focus a press leaves.
+  function wirePresses(parts, press) {
+    const { form, picture, tip } = parts;
+    // Captured, so that the tip is hidden before anything the press does.
+    // A disabled button gets no mousedown, whose default moves the focus to
+    // the body; the pointerdown before it, cancelled, keeps it from coming.
+    document.addEventListener(
+      "pointerdown",
+      function (event) {
+        const facts = pressFacts(event, form, picture, tip);
+        press.step(facts);
+        if (decide.pressKeepsFocus(facts)) {
+          event.preventDefault();
+        }
+      },
+      true,
+    );
+    form.addEventListener("pointermove", function (event) {
+      press.step({ type: "pointermove", x: event.clientX, y: event.clientY });
+    });
+    form.addEventListener("pointerup", function () {
+      press.step({ type: "pointerup" });
+    });
+    form.addEventListener("pointercancel", function () {
+      press.step({ type: "pointercancel" });
+    });
+    form.addEventListener("contextmenu", function (event) {
+      if (press.step({ type: "contextmenu", control: controlOf(event.target) })) {
+        event.preventDefault();
+      }
+    });
+    form.addEventListener("touchend", function (event) {
+      if (press.step({ type: "touchend" })) {
+        event.preventDefault();
+      }
+    });
+  }
+
+  // The keys, in the window and in its open box.
+  function wireKeys(parts, box, topDocument) {
+    const { form, dialog } = parts;
+    document.addEventListener("keydown", function (event) {
+      const { action, preventDefault } = decide.keyAction(keyFacts(event, form, dialog, topDocument));
+      if (preventDefault) {
+        event.preventDefault();
+      }
+      if (action !== null) {
+        keyActs(form, box, event.target)[action]();
+      }
+    });
+  }
+
+  // The message box: closed by OK, by a script or by its removal, placed
+  // as it opens, the focus kept on OK.
+  function wireBox(parts, box, sizes) {
+    const { dialog, scaling } = parts;
+    box.ok.addEventListener("click", box.close);
+    // A close event comes a task later: by then the step may have opened
+    // the next box, which is not the one that closed.
+    dialog.addEventListener("close", function () {
+      if (!dialog.open) {
+        box.afterBox();
+      }
+    });
+    dialog.addEventListener("beforetoggle", function (event) {
+      if (event.newState === "open") {
+        placeBox(dialog, scaling.scale(), sizes);
+      }
+    });
+    // A click on the box or its backdrop leaves the focus on OK.
+    dialog.addEventListener("mousedown", function (event) {
+      if (event.target !== box.ok) {
+        event.preventDefault();
+      }
+    });
+    new MutationObserver(function () {
+      if (dialog.open && !dialog.isConnected) {
+        box.close();
+      }
+    }).observe(document.documentElement, { childList: true, subtree: true });
+  }
+
+  // The visible part of the screen, moved or resized: the focused box, an
+  // open box and the tip kept in it.
+  function wireView(parts, press, sizes) {
+    const { form, dialog, tip, scaling } = parts;
+    window.visualViewport.addEventListener("resize", function () {
+      keepFocusInView(form);
+      if (dialog.open) {
+        placeBox(dialog, scaling.scale(), sizes);
+      }
+      if (press.shown() !== null) {
+        placeTip(tip, press.shown(), sizes);
+      }
+    });
+    window.visualViewport.addEventListener("scroll", function () {
+      if (dialog.open) {
+        placeBox(dialog, scaling.scale(), sizes);
+      }
+    });
+  }
+
+  // Wires the built window to the program; the picture shown at start
+  // where it fits beside the window at 100 %.
+  function wire(program, parts, sizes, topDocument) {
+    const pictures = pictureSwitch(program, parts.picture, parts.pictureButton, parts.scaling);
+    const box = messageBox(program, parts.dialog);
+    const press = longPress(program, parts.tip, sizes);
+    wireBar(parts, pictures);
+    wireWindow(program, parts.form);
+    wirePresses(parts, press);
+    wireKeys(parts, box, topDocument);
+    wireBox(parts, box, sizes);
+    wireView(parts, press, sizes);
+    pictures.show(parts.scaling.fitsBeside());
+  }
+
+  // The first frame with the window and its texts: its time since the
+  // navigation began is the page's load time.
+  function markDrawn(fontLoaded) {
     fontLoaded.then(function () {
       requestAnimationFrame(function () {
         performance.mark("window-drawn");
@@ -526,15 +542,39 @@
     });
   }
 
+  // Builds the window and wires it to the started program.
+  function start(program, sizes, fontLoaded) {
+    const parts = {
+      main: document.querySelector("main"),
+      form: document.getElementById("Form1"),
+      dialog: document.getElementById("Box"),
+      picture: document.getElementById("Picture"),
+      tip: document.getElementById("Tip"),
+      bar: document.getElementById("Bar"),
+      scaleButton: document.getElementById("Scale"),
+      pictureButton: document.getElementById("ShowPicture"),
+    };
+    const { decimal, minus } = numberSigns();
+    const topDocument = isTopDocument();
+    parts.scaling = windowScaling(parts, sizes.pictureGap);
+    parts.scaling.measure();
+    const { form, dialog, picture } = parts;
+    program.startPage(form, dialog, picture, decimal, minus, navigator.language, topDocument);
+    parts.scaling.apply();
+    wire(program, parts, sizes, topDocument);
+    markDrawn(fontLoaded);
+  }
+
   // The module compiles and starts the WebAssembly at once, within this
   // call: the window is built while the page is read, before its load
   // event, so that a picture of the page taken at load shows it.
-  const fontLoaded = addWindowFont();
+  const sizes = styleSizes();
+  const fontLoaded = addWindowFont(sizes.fontFamily);
   let started = false;
   const program = {
     wasmBinary: embeddedBytes("Wasm"),
     onRuntimeInitialized: function () {
-      start(program, fontLoaded);
+      start(program, sizes, fontLoaded);
       started = true;
     },
   };

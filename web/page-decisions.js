@@ -1,0 +1,282 @@
+// What the page decides, apart from what it does: pure functions of numbers,
+// names and opaque controls, with no DOM, which web/page.js asks and acts on.
+//
+// A classic script, inlined in the page before page.js, since the window is
+// built while the page is read: it defines one frozen object,
+// PageDecisions, a global of the page. Where CommonJS's `module` exists, as
+// when Node.js loads this file, it exports that object too, so that the
+// tests import the very text the page runs, with no loader of their own.
+const PageDecisions = (function () {
+  "use strict";
+
+  // The scale at which [width, height] fills `room` in both directions.
+  function fitting(room, [width, height]) {
+    return Math.min(room[0] / width, room[1] / height);
+  }
+
+  // The window, and the picture of the board when it is shown, at the scale
+  // that fits the room (`fit`) or at 100 %, `gap` window pixels apart. The
+  // picture stands beside the window where that draws both larger than one
+  // under the other; at 100 %, beside it where the room is wide enough.
+  // Sizes are [width, height]; gives the scale and the arrangement,
+  // "beside", "under" or "none" for no picture.
+  function layout({ room, window: w, picture: p, gap, fit, shown }) {
+    if (!shown) {
+      return { arrangement: "none", scale: fit ? fitting(room, w) : 1 };
+    }
+    const beside = [w[0] + gap + p[0], Math.max(w[1], p[1])];
+    const under = [Math.max(w[0], p[0]), w[1] + gap + p[1]];
+    if (fit) {
+      const besideScale = fitting(room, beside);
+      const underScale = fitting(room, under);
+      return besideScale >= underScale
+        ? { arrangement: "beside", scale: besideScale }
+        : { arrangement: "under", scale: underScale };
+    }
+    return { arrangement: room[0] >= beside[0] ? "beside" : "under", scale: 1 };
+  }
+
+  // The room holds the window and the picture side by side at 100 %.
+  function fitsBeside({ room, window: w, picture: p, gap }) {
+    return room[0] >= w[0] + gap + p[0] && room[1] >= Math.max(w[1], p[1]);
+  }
+
+  // The Scale button names the scale it switches to: its attribute
+  // data-to-actual at fit, data-to-fit at 100 %.
+  function scaleLabel(fit) {
+    return fit ? "toActual" : "toFit";
+  }
+
+  // A press on what takes no focus in the window (a disabled button, a
+  // frame) leaves the focus where it was, as on the desktop; a press on the
+  // picture, a view, takes none from the window either. `where`: inForm,
+  // focusable (a box, an enabled button, a label), inPicture.
+  function pressKeepsFocus({ inForm, focusable, inPicture }) {
+    return inPicture || (inForm && !focusable);
+  }
+
+  // Rectangle `rect` (left, top, right, bottom) lies in the visible part
+  // `view` (left, top, width, height, scale: the visual viewport).
+  function isInside(rect, view) {
+    return (
+      rect.left >= view.left &&
+      rect.top >= view.top &&
+      rect.right <= view.left + view.width &&
+      rect.bottom <= view.top + view.height
+    );
+  }
+
+  // An element of the page's own (a box, a tip) at the same size on the
+  // screen whatever the pinch zoom, `size` times its size at 100 %, and no
+  // larger than the visible part less `margin` screen pixels each side: its
+  // zoom, and the room it has in its own pixels.
+  function sizeInView(view, size, margin) {
+    const zoom = size / view.scale;
+    const inset = (2 * margin) / view.scale;
+    return { zoom, room: [(view.width - inset) / zoom, (view.height - inset) / zoom] };
+  }
+
+  // A fixed element's style position for (left, top) in the layout
+  // viewport's coordinates: its own zoom scales its position too.
+  function zoomed(zoom, left, top) {
+    return { left: left / zoom, top: top / zoom };
+  }
+
+  // An open box whole in the middle of the visible part: at its size at
+  // 100 %, or at the window's scale when the window is drawn larger, within
+  // `margin` of the edges, between `minWidth` and `maxWidth` wide where the
+  // room allows. Gives its zoom, its style position (its centre) and its
+  // style sizes, in its own pixels.
+  function boxPlace(view, { windowScale, margin, minWidth, maxWidth }) {
+    const { zoom, room } = sizeInView(view, Math.max(1, windowScale), margin);
+    return {
+      zoom,
+      ...zoomed(zoom, view.left + view.width / 2, view.top + view.height / 2),
+      minWidth: Math.min(minWidth, room[0]),
+      maxWidth: Math.min(maxWidth, room[0]),
+      maxHeight: room[1],
+    };
+  }
+
+  // The tip's zoom and its largest size in its own pixels, at most
+  // `maxWidth` wide, `margin` screen pixels inside the visible part.
+  function tipSize(view, { margin, maxWidth }) {
+    const { zoom, room } = sizeInView(view, 1, margin);
+    return { zoom, maxWidth: Math.min(maxWidth, room[0]), maxHeight: room[1] };
+  }
+
+  // Where the tip of size `tip` (width, height) goes for the control at
+  // `control` (left, top, bottom), `margin` screen pixels away: above the
+  // control where there is room, else below it, and kept in the visible
+  // part; aligned with the control's left. Gives its style position.
+  function tipPlace(view, zoom, control, tip, margin) {
+    const gap = margin / view.scale;
+    const above = control.top - gap - tip.height;
+    const top =
+      above >= view.top + gap
+        ? above
+        : Math.min(control.bottom + gap, view.top + view.height - gap - tip.height);
+    const left = Math.max(
+      view.left + gap,
+      Math.min(control.left, view.left + view.width - gap - tip.width),
+    );
+    return zoomed(zoom, left, top);
+  }
+
+  // A press held this long, in milliseconds, without moving more than
+  // `pressSlop` pixels, shows the control's help.
+  const pressTime = 500;
+  const pressSlop = 10;
+
+  // The long press, as a machine of states: `pending` while a touch on a
+  // control waits for its time, from `start`; `touched` the control the last
+  // press on the window touched (a context menu on it shows its help, as
+  // Android reports a long press); `shown` the control whose help the tip
+  // shows. Controls are whatever the caller names them by. Its moves:
+  //   a touch on a control          -> pending, the timer started
+  //   any other press on the window -> not pending, nothing touched
+  //   moved > pressSlop, up, cancel -> not pending
+  //   the timer's time              -> the touched control's help shown
+  //   a context menu on the touched control -> its help shown, no menu
+  //   a press anywhere but the tip  -> the help hidden
+  //   a touch's end, a help shown   -> no tap: no focus, no click
+  const idlePress = Object.freeze({ pending: false, start: null, touched: null, shown: null });
+
+  // The next state after `event`, and what to do: `timer` "start" or
+  // "stop", `show` the control whose help to show, `hide` the tip,
+  // `preventDefault` the event's. Events: "pointerdown" anywhere
+  // (onTip, inForm, touch, control, x, y: a control is null where the press
+  // found none), "pointermove" (x, y), "pointerup", "pointercancel",
+  // "timeout", "contextmenu" (control), "touchend".
+  function pressStep(state, event) {
+    const done = { timer: null, show: null, hide: false, preventDefault: false };
+    const stopped = { ...state, pending: false, start: null };
+    switch (event.type) {
+      case "pointerdown": {
+        const hide = state.shown !== null && !event.onTip;
+        const next = hide ? { ...state, shown: null } : state;
+        if (!event.inForm) {
+          return { state: next, ...done, hide };
+        }
+        const touched = event.touch ? event.control : null;
+        if (touched === null) {
+          return { state: { ...next, pending: false, start: null, touched }, ...done, timer: "stop", hide };
+        }
+        return {
+          state: { ...next, pending: true, start: [event.x, event.y], touched },
+          ...done,
+          timer: "start",
+          hide,
+        };
+      }
+      case "pointermove":
+        if (state.pending && Math.hypot(event.x - state.start[0], event.y - state.start[1]) > pressSlop) {
+          return { state: stopped, ...done, timer: "stop" };
+        }
+        return { state, ...done };
+      case "pointerup":
+      case "pointercancel":
+        return { state: stopped, ...done, timer: "stop" };
+      case "timeout":
+        return { state: { ...stopped, shown: state.touched }, ...done, show: state.touched };
+      case "contextmenu":
+        if (state.touched !== null && event.control === state.touched) {
+          const show = state.shown !== state.touched ? state.touched : null;
+          return {
+            state: { ...stopped, shown: state.touched },
+            ...done,
+            timer: "stop",
+            show,
+            preventDefault: true,
+          };
+        }
+        return { state, ...done };
+      case "touchend":
+        return { state, ...done, preventDefault: state.shown !== null };
+      default:
+        return { state, ...done };
+    }
+  }
+
+  // What a key does, from what it is (key, shift, alt, ctrl, meta,
+  // composing) and where: `boxOpen` a message box is open; `inForm` the
+  // key went to the window, `onBox` to one of its text boxes; `atFirst`,
+  // `atLast` the focus is on the first or the last control of its Tab order;
+  // `topDocument` the page is not inside another page. Gives the action,
+  // "close-box", "focus-ok", "wrap-to-first", "wrap-to-last", "next-box" or
+  // null, and whether the key's default is prevented.
+  function keyAction(key) {
+    const act = (action) => ({ action, preventDefault: action !== null });
+    const plain = !key.alt && !key.ctrl && !key.meta;
+    if (key.boxOpen) {
+      // The box keeps the focus on OK, as the desktop's does.
+      if (key.key === "Escape") {
+        return act("close-box");
+      }
+      return act(key.key === "Tab" ? "focus-ok" : null);
+    }
+    if (!key.inForm) {
+      return act(null);
+    }
+    // Tab goes round the window's controls at the top level, as on the
+    // desktop; inside another page it leaves the window for that page.
+    if (key.key === "Tab" && plain && key.topDocument) {
+      if (key.shift ? key.atFirst : key.atLast) {
+        return act(key.shift ? "wrap-to-last" : "wrap-to-first");
+      }
+      return act(null);
+    }
+    // Enter in a box, the action key of an on-screen keyboard, which has no
+    // Tab, moves to the next box; on a button it presses it.
+    if (key.key === "Enter" && plain && !key.shift && !key.composing && key.onBox) {
+      return act("next-box");
+    }
+    return act(null);
+  }
+
+  // The decimal separator and the minus sign of a number format's parts
+  // of -1.5 (Intl.NumberFormat's formatToParts), "." and "-" where it has
+  // none.
+  function numberSigns(parts) {
+    let decimal = ".";
+    let minus = "-";
+    for (const part of parts) {
+      if (part.type === "decimal") {
+        decimal = part.value;
+      } else if (part.type === "minusSign") {
+        minus = part.value;
+      }
+    }
+    return { decimal, minus };
+  }
+
+  // The first family of a CSS font list: the window's font, which the page
+  // makes from its embedded bytes.
+  function firstFamily(list) {
+    return list
+      .split(",")[0]
+      .trim()
+      .replace(/^(["'])(.*)\1$/, "$2");
+  }
+
+  return Object.freeze({
+    layout,
+    fitsBeside,
+    scaleLabel,
+    pressKeepsFocus,
+    isInside,
+    boxPlace,
+    tipSize,
+    tipPlace,
+    pressTime,
+    idlePress,
+    pressStep,
+    keyAction,
+    numberSigns,
+    firstFamily,
+  });
+})();
+
+if (typeof module !== "undefined") {
+  module.exports = PageDecisions;
+}
