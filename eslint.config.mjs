@@ -55,6 +55,16 @@ export default [
       globals: { ...globals.browser, PolicyIterationModule: "readonly" },
     },
   },
+  // The decisions are read by the page's script, and by Node.js's tests as
+  // a CommonJS module.
+  {
+    files: ["web/page-decisions.js"],
+    languageOptions: { globals: { module: "readonly" } },
+  },
+  {
+    files: ["web/page.js"],
+    languageOptions: { globals: { PageDecisions: "readonly" } },
+  },
   {
     files: ["**/*.mjs"],
     languageOptions: {
