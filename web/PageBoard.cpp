@@ -1,6 +1,10 @@
 #include "web/PageBoard.h"
 
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <variant>
@@ -8,40 +12,121 @@
 #include "ui/BoardText.h"
 #include "ui/WindowLayout.h"
 
+// Makes the window's controls inside the form in one call, rather than one
+// call into the page's script for each property of each. `numbers` holds
+// six for each control: its kind (a frame, a label, a box, a button), its
+// left, top, width and height in pixels, and a flag; `texts` its id and
+// texts, control after control, separated by U+001F: a frame's caption and
+// the ids of the boxes its group owns, a label's caption and the id of its
+// box, a box's start text when its flag is set, a button's caption (its
+// flag: disabled). The controls listed in `order` are then moved to the
+// form's end in that order. Gives the elements in the controls' order.
+EM_JS(emscripten::EM_VAL, pi_create_controls,
+      (emscripten::EM_VAL formHandle, int width, int height, int fontSize, const int* numbers,
+       int count, const char* texts, int textsLength, const int* order, int orderLength),
+      {
+          const form = Emval.toValue(formHandle);
+          form.style.width = width + "px";
+          form.style.height = height + "px";
+          form.style.fontSize = fontSize + "px";
+          const tags = [ "fieldset", "label", "input", "button" ];
+          const strings = UTF8ToString(texts, textsLength).split(String.fromCharCode(31));
+          const elements = [];
+          let next = 0;
+          for (let i = 0; i < count; ++i) {
+              const at = (numbers >> 2) + 6 * i;
+              const kind = HEAP32[at];
+              const flag = HEAP32[at + 5] != 0;
+              const element = document.createElement(tags[kind]);
+              element.id = strings[next++];
+              const style = element.style;
+              style.left = HEAP32[at + 1] + "px";
+              style.top = HEAP32[at + 2] + "px";
+              style.width = HEAP32[at + 3] + "px";
+              style.height = HEAP32[at + 4] + "px";
+              form.appendChild(element);
+              if (kind == 0) {
+                  const legend = document.createElement("legend");
+                  legend.textContent = strings[next++];
+                  element.appendChild(legend);
+                  element.setAttribute("aria-owns", strings[next++]);
+              } else if (kind == 1) {
+                  element.textContent = strings[next++];
+                  element.htmlFor = strings[next++];
+                  element.classList.add(flag ? "right" : "left");
+              } else if (kind == 2) {
+                  element.type = "text";
+                  element.spellcheck = false;
+                  element.autocomplete = "off";
+                  // An on-screen keyboard's action key moves to the next box.
+                  element.enterKeyHint = "next";
+                  if (flag) {
+                      // As the board writes a text: with the caret at its start.
+                      element.setRangeText(strings[next++], 0, 2147483647, "start");
+                  }
+              } else {
+                  element.type = "button";
+                  element.textContent = strings[next++];
+                  element.disabled = flag;
+              }
+              elements.push(element);
+          }
+          for (let i = 0; i < orderLength; ++i) {
+              form.appendChild(elements[HEAP32[(order >> 2) + i]]);
+          }
+          return Emval.toHandle(elements);
+      });
+
 namespace pi {
 
 namespace {
 
 using emscripten::val;
 
-// A length of the layout as a CSS length.
-std::string Pixels(int twips) {
-    return std::to_string(layout::ToPixels(twips)) + "px";
-}
+// The window's controls, gathered for pi_create_controls.
+class ControlList {
+  public:
+    enum Kind : int { kFrame, kLabel, kBox, kButton };
 
-// An absolutely placed element of the window at the layout's rectangle.
-val CreatePlaced(val& document, val& form, const char* tag, const std::string& id,
-                 const layout::Rect& rect) {
-    val element = document.call<val>("createElement", std::string(tag));
-    element.set("id", id);
-    val style = element["style"];
-    style.set("left", Pixels(rect.left));
-    style.set("top", Pixels(rect.top));
-    style.set("width", Pixels(rect.width));
-    style.set("height", Pixels(rect.height));
-    form.call<void>("appendChild", element);
-    return element;
-}
+    // Adds a control; gives its index among them.
+    int Add(Kind kind, std::string_view id, const layout::Rect& rect, bool flag,
+            std::initializer_list<std::string_view> texts) {
+        for (const int number :
+             {static_cast<int>(kind), layout::ToPixels(rect.left), layout::ToPixels(rect.top),
+              layout::ToPixels(rect.width), layout::ToPixels(rect.height), flag ? 1 : 0}) {
+            numbers_.push_back(number);
+        }
+        Append(id);
+        for (const std::string_view text : texts) {
+            Append(text);
+        }
+        return count_++;
+    }
 
-val CreateTextBox(val& document, val& form, const Box& box, const layout::Rect& rect) {
-    val input = CreatePlaced(document, form, "input", BoxName(box), rect);
-    input.set("type", std::string("text"));
-    input.set("spellcheck", false);
-    input.set("autocomplete", std::string("off"));
-    // An on-screen keyboard's action key moves to the next box.
-    input.set("enterKeyHint", std::string("next"));
-    return input;
-}
+    // Makes them inside `form`, then moves those listed in `order` to its
+    // end in that order; gives the elements.
+    val Create(val& form, const std::vector<int>& order) const {
+        return val::take_ownership(pi_create_controls(
+            form.as_handle(), layout::ToPixels(layout::kClientWidth),
+            layout::ToPixels(layout::kClientHeight), layout::kFontPixelSize, numbers_.data(),
+            count_, texts_.data(), static_cast<int>(texts_.size()), order.data(),
+            static_cast<int>(order.size())));
+    }
+
+  private:
+    void Append(std::string_view text) {
+        if (!first_) {
+            texts_ += '\x1f';
+        }
+        first_ = false;
+        texts_ += text;
+    }
+
+    std::vector<int> numbers_;
+    std::string texts_;
+    int count_ = 0;
+    bool first_ = true;
+};
 
 // An end past the text's length stands for its end.
 constexpr int kPastTheText = std::numeric_limits<std::int32_t>::max();
@@ -75,23 +160,13 @@ PageBoard::PageBoard(val form)
       cellBoxes_(kCellFieldCount * kCellCount, val::undefined()),
       buttons_(kButtonCount, val::undefined()) {
     CreateControls(form);
-    SetTabOrder(form);
 }
 
 void PageBoard::CreateControls(val& form) {
-    form.set("id", std::string("Form1"));
-    val formStyle = form["style"];
-    formStyle.set("width", Pixels(layout::kClientWidth));
-    formStyle.set("height", Pixels(layout::kClientHeight));
-    formStyle.set("fontSize", std::to_string(layout::kFontPixelSize) + "px");
+    ControlList controls;
     // Frames and labels first, so that the boxes and buttons after them lie
     // above them where they overlap, as on the desktop.
     for (const auto& frame : layout::kFrames) {
-        val fieldset =
-            CreatePlaced(document_, form, "fieldset", std::string(frame.name), frame.rect);
-        val legend = document_.call<val>("createElement", std::string("legend"));
-        legend.set("textContent", std::string(FactsOf(frame.shows).caption));
-        fieldset.call<void>("appendChild", legend);
         // The frame's boxes are its siblings, placed over it; a screen reader
         // finds them inside the frame's group, named by its caption, as on
         // the desktop, while their places and the Tab order stay as they are.
@@ -99,44 +174,56 @@ void PageBoard::CreateControls(val& form) {
         for (int cell = 0; cell < kCellCount; ++cell) {
             boxes += (cell == 0 ? "" : " ") + BoxName(CellBox{frame.shows, cell});
         }
-        fieldset.call<void>("setAttribute", std::string("aria-owns"), boxes);
+        controls.Add(ControlList::kFrame, frame.name, frame.rect, false,
+                     {FactsOf(frame.shows).caption, boxes});
     }
     for (const auto& place : layout::kLabels) {
-        val label = CreatePlaced(document_, form, "label", std::string(place.name), place.rect);
-        label.set("textContent", std::string(FactsOf(place.names).caption));
-        label.set("htmlFor", std::string(FactsOf(place.names).name));
-        label["classList"].call<void>("add", std::string(place.rightAligned ? "right" : "left"));
+        controls.Add(ControlList::kLabel, place.name, place.rect, place.rightAligned,
+                     {FactsOf(place.names).caption, FactsOf(place.names).name});
     }
+    std::vector<int> cells(cellBoxes_.size());
     for (const auto& array : layout::kCellArrays) {
         for (int cell = 0; cell < kCellCount; ++cell) {
-            cellBoxes_[CellIndex(array.field, cell)] =
-                CreateTextBox(document_, form, CellBox{array.field, cell}, array.CellRect(cell));
+            cells[CellIndex(array.field, cell)] =
+                controls.Add(ControlList::kBox, BoxName(CellBox{array.field, cell}),
+                             array.CellRect(cell), false, {});
         }
     }
+    std::vector<int> texts(textBoxes_.size());
     for (const auto& place : layout::kTextBoxes) {
-        val input = CreateTextBox(document_, form, place.field, place.rect);
-        ShowText(input, FactsOf(place.field).startText);
-        textBoxes_[IndexOf(place.field)] = input;
+        texts[IndexOf(place.field)] =
+            controls.Add(ControlList::kBox, BoxName(place.field), place.rect, true,
+                         {FactsOf(place.field).startText});
     }
+    std::vector<int> buttons(buttons_.size());
     for (const auto& place : layout::kButtons) {
         const ButtonFacts& facts = FactsOf(place.button);
-        val button = CreatePlaced(document_, form, "button", std::string(facts.name), place.rect);
-        button.set("type", std::string("button"));
-        button.set("textContent", std::string(facts.caption));
-        button.set("disabled", !facts.startEnabled);
-        buttons_[IndexOf(place.button)] = button;
+        buttons[IndexOf(place.button)] = controls.Add(ControlList::kButton, facts.name, place.rect,
+                                                      !facts.startEnabled, {facts.caption});
     }
-}
-
-// The controls that take the focus follow the frames and labels in the
-// window's Tab order: the elements' order gives it, as a positive tabindex
-// would, and a screen reader reads them in it too.
-void PageBoard::SetTabOrder(val& form) const {
+    // The controls that take the focus follow the frames and labels in the
+    // window's Tab order: the elements' order gives it, as a positive
+    // tabindex would, and a screen reader reads them in it too.
+    std::vector<int> order;
     for (const layout::Control& control : layout::TabOrder()) {
-        val& element = std::holds_alternative<Box>(control) ? ElementOf(std::get<Box>(control))
-                                                            : ElementOf(std::get<Button>(control));
-        form.call<void>("appendChild", element);
+        if (const auto* button = std::get_if<Button>(&control)) {
+            order.push_back(buttons[IndexOf(*button)]);
+        } else if (const auto* field = std::get_if<TextField>(&std::get<Box>(control))) {
+            order.push_back(texts[IndexOf(*field)]);
+        } else {
+            const auto& box = std::get<CellBox>(std::get<Box>(control));
+            order.push_back(cells[CellIndex(box.field, box.cell)]);
+        }
     }
+    const val elements = controls.Create(form, order);
+    const auto take = [&elements](std::vector<val>& to, const std::vector<int>& indices) {
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            to[i] = elements[indices[i]];
+        }
+    };
+    take(cellBoxes_, cells);
+    take(textBoxes_, texts);
+    take(buttons_, buttons);
 }
 
 // A value with a lone surrogate is read in UTF-16 code units, as the

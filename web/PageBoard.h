@@ -45,7 +45,6 @@ class PageBoard final : public Board, public FocusMover {
 
   private:
     void CreateControls(emscripten::val& form);
-    void SetTabOrder(emscripten::val& form) const;
 
     emscripten::val document_;
     // By the fields' and buttons' order; cells field by field.
