@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -102,11 +103,21 @@ val Create(val& document, val& parent, const char* tag,
     return element;
 }
 
-void Set(val& element, const char* name, const std::string& value) {
-    element.call<void>("setAttribute", std::string(name), value);
+// An element the picture redraws, made by Create, with what it was made with.
+DrawnElement Drawn(val& document, val& parent, const char* tag,
+                   std::initializer_list<std::pair<const char*, std::string>> attributes) {
+    return DrawnElement(Create(document, parent, tag, attributes), attributes);
 }
 
-void Show(val& element, bool shown) {
+void Set(DrawnElement& element, const char* name, const std::string& value) {
+    element.Set(name, value);
+}
+
+void SetText(DrawnElement& element, const std::string& text) {
+    element.SetText(text);
+}
+
+void Show(DrawnElement& element, bool shown) {
     Set(element, "display", shown ? "inline" : "none");
 }
 
@@ -131,14 +142,39 @@ void CreateDefinitions(val& document, val& svg) {
 
 }  // namespace
 
+DrawnElement::DrawnElement(val element,
+                           std::initializer_list<std::pair<const char*, std::string>> attributes)
+    : element_(std::move(element)), written_(attributes.begin(), attributes.end()) {}
+
+void DrawnElement::Set(const char* name, const std::string& value) {
+    for (auto& [written, last] : written_) {
+        if (std::string_view(written) == name) {
+            if (last != value) {
+                last = value;
+                element_.call<void>("setAttribute", std::string(name), value);
+            }
+            return;
+        }
+    }
+    written_.emplace_back(name, value);
+    element_.call<void>("setAttribute", std::string(name), value);
+}
+
+void DrawnElement::SetText(const std::string& text) {
+    if (text_ != text) {
+        text_ = text;
+        element_.set("textContent", text);
+    }
+}
+
 PagePicture::PagePicture(val container, const Board& board, const NumberFormat& format)
     : board_(board),
       format_(format),
       document_(val::global("document")),
-      legend_(val::undefined()),
-      legendTitle_(val::undefined()),
-      minimumText_(val::undefined()),
-      maximumText_(val::undefined()) {
+      legend_(val::undefined(), {}),
+      legendTitle_(val::undefined(), {}),
+      minimumText_(val::undefined(), {}),
+      maximumText_(val::undefined(), {}) {
     val svg = Create(document_, container, "svg",
                      {{"width", std::to_string(kGrid)},
                       {"height", std::to_string(kHeight)},
@@ -157,32 +193,32 @@ PagePicture::PagePicture(val container, const Board& board, const NumberFormat& 
             {{"role", "img"},
              {"transform", "translate(" + std::to_string(x) + " " + std::to_string(y) + ")"}});
         CellElements cell{
-            Create(document_, group, "title", {}),
-            Create(document_, group, "rect",
-                   {{"width", std::to_string(kCell)},
-                    {"height", std::to_string(kCell)},
-                    {"fill", kBlankFill},
-                    {"stroke", kGridLine}}),
-            Create(document_, group, "path", {{"display", "none"}}),
-            Create(document_, group, "path",
-                   {{"display", "none"}, {"fill", "none"}, {"stroke-width", "2.5"}}),
-            Create(document_, group, "text",
-                   {{"display", "none"}, {"x", "3"}, {"y", "12"}, {"class", "unread"}}),
+            Drawn(document_, group, "title", {}),
+            Drawn(document_, group, "rect",
+                  {{"width", std::to_string(kCell)},
+                   {"height", std::to_string(kCell)},
+                   {"fill", kBlankFill},
+                   {"stroke", kGridLine}}),
+            Drawn(document_, group, "path", {{"display", "none"}}),
+            Drawn(document_, group, "path",
+                  {{"display", "none"}, {"fill", "none"}, {"stroke-width", "2.5"}}),
+            Drawn(document_, group, "text",
+                  {{"display", "none"}, {"x", "3"}, {"y", "12"}, {"class", "unread"}}),
         };
-        cell.unread.set("textContent", std::string("?"));
+        cell.unread.SetText("?");
         cells_.push_back(std::move(cell));
     }
-    legend_ = Create(document_, svg, "g", {{"role", "img"}, {"display", "none"}});
-    legendTitle_ = Create(document_, legend_, "title", {});
-    Create(document_, legend_, "rect",
+    legend_ = Drawn(document_, svg, "g", {{"role", "img"}, {"display", "none"}});
+    legendTitle_ = Drawn(document_, legend_.Element(), "title", {});
+    Create(document_, legend_.Element(), "rect",
            {{"y", std::to_string(kLegendTop)},
             {"width", std::to_string(kGrid)},
             {"height", std::to_string(kLegendBar)},
             {"fill", "url(#PictureScale)"}});
-    minimumText_ =
-        Create(document_, legend_, "text", {{"x", "0"}, {"y", std::to_string(kLegendText)}});
-    maximumText_ = Create(
-        document_, legend_, "text",
+    minimumText_ = Drawn(document_, legend_.Element(), "text",
+                         {{"x", "0"}, {"y", std::to_string(kLegendText)}});
+    maximumText_ = Drawn(
+        document_, legend_.Element(), "text",
         {{"x", std::to_string(kGrid)}, {"y", std::to_string(kLegendText)}, {"text-anchor", "end"}});
 }
 
@@ -206,7 +242,7 @@ void PagePicture::Draw() {
 
 void PagePicture::DrawCell(int index, const CellPicture& cell) {
     CellElements& elements = cells_[static_cast<std::size_t>(index)];
-    elements.title.set("textContent", cell.description);
+    SetText(elements.title, cell.description);
     const std::string ink = HexOf(cell.ink);
     const char* fill = kBlankFill;
     const char* mark = nullptr;
@@ -248,9 +284,9 @@ void PagePicture::DrawCell(int index, const CellPicture& cell) {
 
 void PagePicture::DrawLegend(const std::optional<Legend>& legend) {
     if (legend) {
-        legendTitle_.set("textContent", legend->description);
-        minimumText_.set("textContent", legend->minimumText);
-        maximumText_.set("textContent", legend->maximumText);
+        SetText(legendTitle_, legend->description);
+        SetText(minimumText_, legend->minimumText);
+        SetText(maximumText_, legend->maximumText);
     }
     Show(legend_, legend.has_value());
 }

@@ -2,7 +2,10 @@
 
 #include <emscripten/val.h>
 
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Board.h"
@@ -10,6 +13,27 @@
 #include "ui/BoardPicture.h"
 
 namespace pi {
+
+// An element of the picture that keeps what was written last to each of its
+// attributes and to its text, and leaves out a write of the same again: the
+// browser would restyle the element for it all the same, and a sweep leaves
+// most of what a changed cell shows as it was.
+class DrawnElement final {
+  public:
+    // The element, made with `attributes` and no text.
+    DrawnElement(emscripten::val element,
+                 std::initializer_list<std::pair<const char*, std::string>> attributes);
+
+    emscripten::val& Element() { return element_; }
+
+    void Set(const char* name, const std::string& value);
+    void SetText(const std::string& text);
+
+  private:
+    emscripten::val element_;
+    std::vector<std::pair<const char*, std::string>> written_;
+    std::string text_;
+};
 
 // The picture of the board beside the page's window: an SVG, built through
 // the DOM inside `container`, that draws what PictureOf decides from the
@@ -27,11 +51,11 @@ class PagePicture final {
 
   private:
     struct CellElements {
-        emscripten::val title;
-        emscripten::val square;
-        emscripten::val arrows;
-        emscripten::val mark;
-        emscripten::val unread;
+        DrawnElement title;
+        DrawnElement square;
+        DrawnElement arrows;
+        DrawnElement mark;
+        DrawnElement unread;
     };
 
     void DrawCell(int index, const CellPicture& cell);
@@ -41,10 +65,10 @@ class PagePicture final {
     const NumberFormat& format_;
     emscripten::val document_;
     std::vector<CellElements> cells_;
-    emscripten::val legend_;
-    emscripten::val legendTitle_;
-    emscripten::val minimumText_;
-    emscripten::val maximumText_;
+    DrawnElement legend_;
+    DrawnElement legendTitle_;
+    DrawnElement minimumText_;
+    DrawnElement maximumText_;
     // What is drawn now; none before the first draw.
     std::optional<BoardPicture> drawn_;
 };
