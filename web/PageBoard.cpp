@@ -11,26 +11,29 @@
 
 #include "ui/BoardText.h"
 #include "ui/WindowLayout.h"
+#include "web/PackedTexts.h"
 
 // Makes the window's controls inside the form in one call, rather than one
 // call into the page's script for each property of each. `numbers` holds
 // six for each control: its kind (a frame, a label, a box, a button), its
 // left, top, width and height in pixels, and a flag; `texts` its id and
-// texts, control after control, separated by U+001F: a frame's caption and
+// texts, control after control, split at `separator`: a frame's caption and
 // the ids of the boxes its group owns, a label's caption and the id of its
 // box, a box's start text when its flag is set, a button's caption (its
 // flag: disabled). The controls listed in `order` are then moved to the
-// form's end in that order. Gives the elements in the controls' order.
-EM_JS(emscripten::EM_VAL, pi_create_controls,
+// form's end in that order. Writes a handle of each element to `made`, in
+// the controls' order.
+EM_JS(void, pi_create_controls,
       (emscripten::EM_VAL formHandle, int width, int height, int fontSize, const int* numbers,
-       int count, const char* texts, int textsLength, const int* order, int orderLength),
+       int count, const char* texts, int textsLength, int separator, const int* order,
+       int orderLength, emscripten::EM_VAL* made),
       {
           const form = Emval.toValue(formHandle);
           form.style.width = width + "px";
           form.style.height = height + "px";
           form.style.fontSize = fontSize + "px";
           const tags = [ "fieldset", "label", "input", "button" ];
-          const strings = UTF8ToString(texts, textsLength).split(String.fromCharCode(31));
+          const strings = UTF8ToString(texts, textsLength).split(String.fromCharCode(separator));
           const elements = [];
           let next = 0;
           for (let i = 0; i < count; ++i) {
@@ -70,11 +73,11 @@ EM_JS(emscripten::EM_VAL, pi_create_controls,
                   element.disabled = flag;
               }
               elements.push(element);
+              HEAP32[(made >> 2) + i] = Emval.toHandle(element);
           }
           for (let i = 0; i < orderLength; ++i) {
               form.appendChild(elements[HEAP32[(order >> 2) + i]]);
           }
-          return Emval.toHandle(elements);
       });
 
 namespace pi {
@@ -96,36 +99,34 @@ class ControlList {
               layout::ToPixels(rect.width), layout::ToPixels(rect.height), flag ? 1 : 0}) {
             numbers_.push_back(number);
         }
-        Append(id);
+        texts_.Add(id);
         for (const std::string_view text : texts) {
-            Append(text);
+            texts_.Add(text);
         }
         return count_++;
     }
 
     // Makes them inside `form`, then moves those listed in `order` to its
     // end in that order; gives the elements.
-    val Create(val& form, const std::vector<int>& order) const {
-        return val::take_ownership(pi_create_controls(
-            form.as_handle(), layout::ToPixels(layout::kClientWidth),
-            layout::ToPixels(layout::kClientHeight), layout::kFontPixelSize, numbers_.data(),
-            count_, texts_.data(), static_cast<int>(texts_.size()), order.data(),
-            static_cast<int>(order.size())));
+    std::vector<val> Create(val& form, const std::vector<int>& order) const {
+        std::vector<emscripten::EM_VAL> made(static_cast<std::size_t>(count_));
+        pi_create_controls(form.as_handle(), layout::ToPixels(layout::kClientWidth),
+                           layout::ToPixels(layout::kClientHeight), layout::kFontPixelSize,
+                           numbers_.data(), count_, texts_.Data(), texts_.Size(),
+                           PackedTexts::kSeparator, order.data(), static_cast<int>(order.size()),
+                           made.data());
+        std::vector<val> elements;
+        elements.reserve(made.size());
+        for (const emscripten::EM_VAL handle : made) {
+            elements.push_back(val::take_ownership(handle));
+        }
+        return elements;
     }
 
   private:
-    void Append(std::string_view text) {
-        if (!first_) {
-            texts_ += '\x1f';
-        }
-        first_ = false;
-        texts_ += text;
-    }
-
     std::vector<int> numbers_;
-    std::string texts_;
+    PackedTexts texts_;
     int count_ = 0;
-    bool first_ = true;
 };
 
 // An end past the text's length stands for its end.
@@ -215,10 +216,10 @@ void PageBoard::CreateControls(val& form) {
             order.push_back(cells[CellIndex(box.field, box.cell)]);
         }
     }
-    const val elements = controls.Create(form, order);
+    const std::vector<val> elements = controls.Create(form, order);
     const auto take = [&elements](std::vector<val>& to, const std::vector<int>& indices) {
         for (std::size_t i = 0; i < to.size(); ++i) {
-            to[i] = elements[indices[i]];
+            to[i] = elements[static_cast<std::size_t>(indices[i])];
         }
     };
     take(cellBoxes_, cells);
