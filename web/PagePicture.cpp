@@ -1,9 +1,12 @@
 #include "web/PagePicture.h"
 
+#include <emscripten/emscripten.h>
+
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -11,6 +14,39 @@
 
 #include "engine/Move.h"
 #include "ui/ValueScale.h"
+#include "web/PackedTexts.h"
+
+// Makes `count` elements in the namespace `space` in one call. `numbers`
+// holds three for each: the index of the element it goes into (-1: the
+// container), its number of attributes, and whether the picture redraws
+// it; `texts`, split at `separator`, each one's tag, its attributes' names
+// and values, and its text. Writes a handle to `made` of each element the
+// picture redraws, and null for the others.
+EM_JS(void, pi_create_svg,
+      (emscripten::EM_VAL containerHandle, const char* space, const int* numbers, int count,
+       const char* texts, int textsLength, int separator, emscripten::EM_VAL* made),
+      {
+          const container = Emval.toValue(containerHandle);
+          const namespaceURI = UTF8ToString(space);
+          const strings = UTF8ToString(texts, textsLength).split(String.fromCharCode(separator));
+          const elements = [];
+          let next = 0;
+          for (let i = 0; i < count; ++i) {
+              const at = (numbers >> 2) + 3 * i;
+              const element = document.createElementNS(namespaceURI, strings[next++]);
+              for (let a = HEAP32[at + 1]; a > 0; --a) {
+                  element.setAttribute(strings[next], strings[next + 1]);
+                  next += 2;
+              }
+              const text = strings[next++];
+              if (text.length > 0) {
+                  element.textContent = text;
+              }
+              (HEAP32[at] < 0 ? container : elements[HEAP32[at]]).appendChild(element);
+              elements.push(element);
+              HEAP32[(made >> 2) + i] = HEAP32[at + 2] != 0 ? Emval.toHandle(element) : 0;
+          }
+      });
 
 namespace pi {
 
@@ -93,21 +129,66 @@ const std::array<std::string, 1U << kMoves.size()>& ArrowsPaths() {
     return paths;
 }
 
-val Create(val& document, val& parent, const char* tag,
-           std::initializer_list<std::pair<const char*, std::string>> attributes) {
-    val element = document.call<val>("createElementNS", std::string(kSvg), std::string(tag));
-    for (const auto& [name, value] : attributes) {
-        element.call<void>("setAttribute", std::string(name), value);
-    }
-    parent.call<void>("appendChild", element);
-    return element;
-}
+// The picture's elements, gathered to be made in one call into the page's
+// script (pi_create_svg), each inside the container or one added before it.
+class SvgElements {
+  public:
+    static constexpr int kContainer = -1;
 
-// An element the picture redraws, made by Create, with what it was made with.
-DrawnElement Drawn(val& document, val& parent, const char* tag,
-                   std::initializer_list<std::pair<const char*, std::string>> attributes) {
-    return DrawnElement(Create(document, parent, tag, attributes), attributes);
-}
+    // Adds an element; gives its index.
+    int Add(int parent, const char* tag, Attributes attributes, std::string_view text = {}) {
+        return Push(parent, tag, std::move(attributes), text, false);
+    }
+    // Adds an element the picture redraws.
+    int AddDrawn(int parent, const char* tag, Attributes attributes, std::string_view text = {}) {
+        return Push(parent, tag, std::move(attributes), text, true);
+    }
+
+    // Makes them all inside `container`.
+    void Create(val& container) {
+        std::vector<emscripten::EM_VAL> made(attributes_.size());
+        drawn_.resize(made.size());
+        pi_create_svg(container.as_handle(), kSvg, numbers_.data(),
+                      static_cast<int>(attributes_.size()), texts_.Data(), texts_.Size(),
+                      PackedTexts::kSeparator, made.data());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (made[i] != nullptr) {
+                drawn_[i] = val::take_ownership(made[i]);
+            }
+        }
+    }
+
+    // An element AddDrawn added, once made, with what it was made with.
+    DrawnElement Drawn(int index) {
+        const auto at = static_cast<std::size_t>(index);
+        return DrawnElement(std::move(*drawn_[at]), std::move(attributes_[at]),
+                            std::string(startTexts_[at]));
+    }
+
+  private:
+    int Push(int parent, const char* tag, Attributes attributes, std::string_view text,
+             bool drawn) {
+        for (const int number : {parent, static_cast<int>(attributes.size()), drawn ? 1 : 0}) {
+            numbers_.push_back(number);
+        }
+        texts_.Add(tag);
+        for (const auto& [name, value] : attributes) {
+            texts_.Add(name);
+            texts_.Add(value);
+        }
+        texts_.Add(text);
+        attributes_.push_back(std::move(attributes));
+        startTexts_.emplace_back(text);
+        return static_cast<int>(attributes_.size()) - 1;
+    }
+
+    std::vector<int> numbers_;
+    PackedTexts texts_;
+    std::vector<Attributes> attributes_;
+    std::vector<std::string> startTexts_;
+    // The elements the picture redraws, once made.
+    std::vector<std::optional<val>> drawn_;
+};
 
 void Set(DrawnElement& element, const char* name, const std::string& value) {
     element.Set(name, value);
@@ -122,29 +203,28 @@ void Show(DrawnElement& element, bool shown) {
 }
 
 // The hatching an obstacle is filled with, and the scale's gradient.
-void CreateDefinitions(val& document, val& svg) {
-    val defs = Create(document, svg, "defs", {});
-    val wall = Create(document, defs, "pattern",
-                      {{"id", "PictureWall"},
-                       {"width", "8"},
-                       {"height", "8"},
-                       {"patternUnits", "userSpaceOnUse"}});
-    Create(document, wall, "rect", {{"width", "8"}, {"height", "8"}, {"fill", "#5a5a5a"}});
-    Create(document, wall, "path",
-           {{"d", "M-2 2L2 -2M0 8L8 0M6 10L10 6"}, {"stroke", "#262626"}, {"stroke-width", "2"}});
-    val gradient = Create(document, defs, "linearGradient", {{"id", "PictureScale"}});
+void CreateDefinitions(SvgElements& svg, int root) {
+    const int defs = svg.Add(root, "defs", {});
+    const int wall = svg.Add(defs, "pattern",
+                             {{"id", "PictureWall"},
+                              {"width", "8"},
+                              {"height", "8"},
+                              {"patternUnits", "userSpaceOnUse"}});
+    svg.Add(wall, "rect", {{"width", "8"}, {"height", "8"}, {"fill", "#5a5a5a"}});
+    svg.Add(wall, "path",
+            {{"d", "M-2 2L2 -2M0 8L8 0M6 10L10 6"}, {"stroke", "#262626"}, {"stroke-width", "2"}});
+    const int gradient = svg.Add(defs, "linearGradient", {{"id", "PictureScale"}});
     for (const ScaleStop& stop : kValueScaleStops) {
         const double place = PositionOf(stop);
-        Create(document, gradient, "stop",
-               {{"offset", std::to_string(place)}, {"stop-color", HexOf(ScaleColour(place))}});
+        svg.Add(gradient, "stop",
+                {{"offset", std::to_string(place)}, {"stop-color", HexOf(ScaleColour(place))}});
     }
 }
 
 }  // namespace
 
-DrawnElement::DrawnElement(val element,
-                           std::initializer_list<std::pair<const char*, std::string>> attributes)
-    : element_(std::move(element)), written_(attributes.begin(), attributes.end()) {}
+DrawnElement::DrawnElement(val element, Attributes attributes, std::string text)
+    : element_(std::move(element)), written_(std::move(attributes)), text_(std::move(text)) {}
 
 void DrawnElement::Set(const char* name, const std::string& value) {
     for (auto& [written, last] : written_) {
@@ -170,56 +250,66 @@ void DrawnElement::SetText(const std::string& text) {
 PagePicture::PagePicture(val container, const Board& board, const NumberFormat& format)
     : board_(board),
       format_(format),
-      document_(val::global("document")),
-      legend_(val::undefined(), {}),
-      legendTitle_(val::undefined(), {}),
-      minimumText_(val::undefined(), {}),
-      maximumText_(val::undefined(), {}) {
-    val svg = Create(document_, container, "svg",
-                     {{"width", std::to_string(kGrid)},
-                      {"height", std::to_string(kHeight)},
-                      {"viewBox", "0 0 " + std::to_string(kGrid) + " " + std::to_string(kHeight)},
-                      {"role", "group"},
-                      {"aria-labelledby", "PictureName"}});
-    val name = Create(document_, svg, "title", {{"id", "PictureName"}});
-    name.set("textContent", BoardPictureName());
-    CreateDefinitions(document_, svg);
-    cells_.reserve(kCellCount);
+      legend_(val::undefined(), {}, {}),
+      legendTitle_(val::undefined(), {}, {}),
+      minimumText_(val::undefined(), {}, {}),
+      maximumText_(val::undefined(), {}, {}) {
+    SvgElements svg;
+    const int root =
+        svg.Add(SvgElements::kContainer, "svg",
+                {{"width", std::to_string(kGrid)},
+                 {"height", std::to_string(kHeight)},
+                 {"viewBox", "0 0 " + std::to_string(kGrid) + " " + std::to_string(kHeight)},
+                 {"role", "group"},
+                 {"aria-labelledby", "PictureName"}});
+    svg.Add(root, "title", {{"id", "PictureName"}}, BoardPictureName());
+    CreateDefinitions(svg, root);
+    // Each cell's title, square, arrows, mark and "?", in CellElements' order.
+    std::vector<std::array<int, 5>> cells;
+    cells.reserve(kCellCount);
     for (int index = 0; index < kCellCount; ++index) {
         const int x = index % kGridSide * kCell;
         const int y = index / kGridSide * kCell;
-        val group = Create(
-            document_, svg, "g",
+        const int group = svg.Add(
+            root, "g",
             {{"role", "img"},
              {"transform", "translate(" + std::to_string(x) + " " + std::to_string(y) + ")"}});
-        CellElements cell{
-            Drawn(document_, group, "title", {}),
-            Drawn(document_, group, "rect",
-                  {{"width", std::to_string(kCell)},
-                   {"height", std::to_string(kCell)},
-                   {"fill", kBlankFill},
-                   {"stroke", kGridLine}}),
-            Drawn(document_, group, "path", {{"display", "none"}}),
-            Drawn(document_, group, "path",
-                  {{"display", "none"}, {"fill", "none"}, {"stroke-width", "2.5"}}),
-            Drawn(document_, group, "text",
-                  {{"display", "none"}, {"x", "3"}, {"y", "12"}, {"class", "unread"}}),
-        };
-        cell.unread.SetText("?");
-        cells_.push_back(std::move(cell));
+        cells.push_back({
+            svg.AddDrawn(group, "title", {}),
+            svg.AddDrawn(group, "rect",
+                         {{"width", std::to_string(kCell)},
+                          {"height", std::to_string(kCell)},
+                          {"fill", kBlankFill},
+                          {"stroke", kGridLine}}),
+            svg.AddDrawn(group, "path", {{"display", "none"}}),
+            svg.AddDrawn(group, "path",
+                         {{"display", "none"}, {"fill", "none"}, {"stroke-width", "2.5"}}),
+            svg.AddDrawn(group, "text",
+                         {{"display", "none"}, {"x", "3"}, {"y", "12"}, {"class", "unread"}}, "?"),
+        });
     }
-    legend_ = Drawn(document_, svg, "g", {{"role", "img"}, {"display", "none"}});
-    legendTitle_ = Drawn(document_, legend_.Element(), "title", {});
-    Create(document_, legend_.Element(), "rect",
-           {{"y", std::to_string(kLegendTop)},
-            {"width", std::to_string(kGrid)},
-            {"height", std::to_string(kLegendBar)},
-            {"fill", "url(#PictureScale)"}});
-    minimumText_ = Drawn(document_, legend_.Element(), "text",
-                         {{"x", "0"}, {"y", std::to_string(kLegendText)}});
-    maximumText_ = Drawn(
-        document_, legend_.Element(), "text",
+    const int legend = svg.AddDrawn(root, "g", {{"role", "img"}, {"display", "none"}});
+    const int legendTitle = svg.AddDrawn(legend, "title", {});
+    svg.Add(legend, "rect",
+            {{"y", std::to_string(kLegendTop)},
+             {"width", std::to_string(kGrid)},
+             {"height", std::to_string(kLegendBar)},
+             {"fill", "url(#PictureScale)"}});
+    const int minimumText =
+        svg.AddDrawn(legend, "text", {{"x", "0"}, {"y", std::to_string(kLegendText)}});
+    const int maximumText = svg.AddDrawn(
+        legend, "text",
         {{"x", std::to_string(kGrid)}, {"y", std::to_string(kLegendText)}, {"text-anchor", "end"}});
+    svg.Create(container);
+    cells_.reserve(kCellCount);
+    for (const auto& [title, square, arrows, mark, unread] : cells) {
+        cells_.push_back(CellElements{svg.Drawn(title), svg.Drawn(square), svg.Drawn(arrows),
+                                      svg.Drawn(mark), svg.Drawn(unread)});
+    }
+    legend_ = svg.Drawn(legend);
+    legendTitle_ = svg.Drawn(legendTitle);
+    minimumText_ = svg.Drawn(minimumText);
+    maximumText_ = svg.Drawn(maximumText);
 }
 
 void PagePicture::Draw() {

@@ -2,7 +2,6 @@
 
 #include <emscripten/val.h>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,24 +13,24 @@
 
 namespace pi {
 
+// The attributes of an element, by name.
+using Attributes = std::vector<std::pair<const char*, std::string>>;
+
 // An element of the picture that keeps what was written last to each of its
 // attributes and to its text, and leaves out a write of the same again: the
 // browser would restyle the element for it all the same, and a sweep leaves
 // most of what a changed cell shows as it was.
 class DrawnElement final {
   public:
-    // The element, made with `attributes` and no text.
-    DrawnElement(emscripten::val element,
-                 std::initializer_list<std::pair<const char*, std::string>> attributes);
-
-    emscripten::val& Element() { return element_; }
+    // The element, made with `attributes` and `text`.
+    DrawnElement(emscripten::val element, Attributes attributes, std::string text);
 
     void Set(const char* name, const std::string& value);
     void SetText(const std::string& text);
 
   private:
     emscripten::val element_;
-    std::vector<std::pair<const char*, std::string>> written_;
+    Attributes written_;
     std::string text_;
 };
 
@@ -63,7 +62,6 @@ class PagePicture final {
 
     const Board& board_;
     const NumberFormat& format_;
-    emscripten::val document_;
     std::vector<CellElements> cells_;
     DrawnElement legend_;
     DrawnElement legendTitle_;
