@@ -107,20 +107,15 @@ class ControlList {
     }
 
     // Makes them inside `form`, then moves those listed in `order` to its
-    // end in that order; gives the elements.
-    std::vector<val> Create(val& form, const std::vector<int>& order) const {
+    // end in that order; gives the elements' handles.
+    std::vector<emscripten::EM_VAL> Create(val& form, const std::vector<int>& order) const {
         std::vector<emscripten::EM_VAL> made(static_cast<std::size_t>(count_));
         pi_create_controls(form.as_handle(), layout::ToPixels(layout::kClientWidth),
                            layout::ToPixels(layout::kClientHeight), layout::kFontPixelSize,
                            numbers_.data(), count_, texts_.Data(), texts_.Size(),
                            PackedTexts::kSeparator, order.data(), static_cast<int>(order.size()),
                            made.data());
-        std::vector<val> elements;
-        elements.reserve(made.size());
-        for (const emscripten::EM_VAL handle : made) {
-            elements.push_back(val::take_ownership(handle));
-        }
-        return elements;
+        return made;
     }
 
   private:
@@ -155,11 +150,7 @@ std::size_t CellIndex(CellField field, int cell) {
 
 }  // namespace
 
-PageBoard::PageBoard(val form)
-    : document_(val::global("document")),
-      textBoxes_(kTextFieldCount, val::undefined()),
-      cellBoxes_(kCellFieldCount * kCellCount, val::undefined()),
-      buttons_(kButtonCount, val::undefined()) {
+PageBoard::PageBoard(val form) : document_(val::global("document")) {
     CreateControls(form);
 }
 
@@ -182,7 +173,7 @@ void PageBoard::CreateControls(val& form) {
         controls.Add(ControlList::kLabel, place.name, place.rect, place.rightAligned,
                      {FactsOf(place.names).caption, FactsOf(place.names).name});
     }
-    std::vector<int> cells(cellBoxes_.size());
+    std::vector<int> cells(kCellFieldCount * kCellCount);
     for (const auto& array : layout::kCellArrays) {
         for (int cell = 0; cell < kCellCount; ++cell) {
             cells[CellIndex(array.field, cell)] =
@@ -190,13 +181,13 @@ void PageBoard::CreateControls(val& form) {
                              array.CellRect(cell), false, {});
         }
     }
-    std::vector<int> texts(textBoxes_.size());
+    std::vector<int> texts(kTextFieldCount);
     for (const auto& place : layout::kTextBoxes) {
         texts[IndexOf(place.field)] =
             controls.Add(ControlList::kBox, BoxName(place.field), place.rect, true,
                          {FactsOf(place.field).startText});
     }
-    std::vector<int> buttons(buttons_.size());
+    std::vector<int> buttons(kButtonCount);
     for (const auto& place : layout::kButtons) {
         const ButtonFacts& facts = FactsOf(place.button);
         buttons[IndexOf(place.button)] = controls.Add(ControlList::kButton, facts.name, place.rect,
@@ -216,10 +207,11 @@ void PageBoard::CreateControls(val& form) {
             order.push_back(cells[CellIndex(box.field, box.cell)]);
         }
     }
-    const std::vector<val> elements = controls.Create(form, order);
-    const auto take = [&elements](std::vector<val>& to, const std::vector<int>& indices) {
-        for (std::size_t i = 0; i < to.size(); ++i) {
-            to[i] = elements[static_cast<std::size_t>(indices[i])];
+    const std::vector<emscripten::EM_VAL> made = controls.Create(form, order);
+    const auto take = [&made](std::vector<Element>& to, const std::vector<int>& indices) {
+        to.reserve(indices.size());
+        for (const int index : indices) {
+            to.emplace_back(made[static_cast<std::size_t>(index)]);
         }
     };
     take(cellBoxes_, cells);
@@ -272,14 +264,14 @@ void PageBoard::SetEnabled(Button button, bool enabled) {
 
 val& PageBoard::ElementOf(const Box& box) const {
     if (const auto* field = std::get_if<TextField>(&box)) {
-        return textBoxes_[IndexOf(*field)];
+        return textBoxes_[IndexOf(*field)].node;
     }
     const auto& cellBox = std::get<CellBox>(box);
-    return cellBoxes_[CellIndex(cellBox.field, cellBox.cell)];
+    return cellBoxes_[CellIndex(cellBox.field, cellBox.cell)].node;
 }
 
 val& PageBoard::ElementOf(Button button) const {
-    return buttons_[IndexOf(button)];
+    return buttons_[IndexOf(button)].node;
 }
 
 // The window is whole in view at the top level: a focus that scrolled it

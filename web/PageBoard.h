@@ -46,11 +46,20 @@ class PageBoard final : public Board, public FocusMover {
   private:
     void CreateControls(emscripten::val& form);
 
+    // An element the page's script made, held by the handle it gave. The
+    // val is made in place: one moved from would call into the script when
+    // it is destroyed, as every val does.
+    struct Element {
+        explicit Element(emscripten::EM_VAL handle)
+            : node(emscripten::val::take_ownership(handle)) {}
+        emscripten::val node;
+    };
+
     emscripten::val document_;
     // By the fields' and buttons' order; cells field by field.
-    mutable std::vector<emscripten::val> textBoxes_;
-    mutable std::vector<emscripten::val> cellBoxes_;
-    mutable std::vector<emscripten::val> buttons_;
+    mutable std::vector<Element> textBoxes_;
+    mutable std::vector<Element> cellBoxes_;
+    mutable std::vector<Element> buttons_;
 };
 
 }  // namespace pi

@@ -146,23 +146,16 @@ class SvgElements {
 
     // Makes them all inside `container`.
     void Create(val& container) {
-        std::vector<emscripten::EM_VAL> made(attributes_.size());
-        drawn_.resize(made.size());
+        made_.resize(attributes_.size());
         pi_create_svg(container.as_handle(), kSvg, numbers_.data(),
                       static_cast<int>(attributes_.size()), texts_.Data(), texts_.Size(),
-                      PackedTexts::kSeparator, made.data());
-        for (std::size_t i = 0; i < made.size(); ++i) {
-            if (made[i] != nullptr) {
-                drawn_[i] = val::take_ownership(made[i]);
-            }
-        }
+                      PackedTexts::kSeparator, made_.data());
     }
 
     // An element AddDrawn added, once made, with what it was made with.
-    DrawnElement Drawn(int index) {
+    DrawnElement::Made MadeElement(int index) {
         const auto at = static_cast<std::size_t>(index);
-        return DrawnElement(std::move(*drawn_[at]), std::move(attributes_[at]),
-                            std::string(startTexts_[at]));
+        return {made_[at], std::move(attributes_[at]), std::move(startTexts_[at])};
     }
 
   private:
@@ -186,8 +179,8 @@ class SvgElements {
     PackedTexts texts_;
     std::vector<Attributes> attributes_;
     std::vector<std::string> startTexts_;
-    // The elements the picture redraws, once made.
-    std::vector<std::optional<val>> drawn_;
+    // The handles of the elements the picture redraws, once made.
+    std::vector<emscripten::EM_VAL> made_;
 };
 
 void Set(DrawnElement& element, const char* name, const std::string& value) {
@@ -223,8 +216,12 @@ void CreateDefinitions(SvgElements& svg, int root) {
 
 }  // namespace
 
-DrawnElement::DrawnElement(val element, Attributes attributes, std::string text)
-    : element_(std::move(element)), written_(std::move(attributes)), text_(std::move(text)) {}
+// The val is made in place: one moved from would call into the page's
+// script when it is destroyed, as every val does.
+DrawnElement::DrawnElement(Made made)
+    : element_(val::take_ownership(made.handle)),
+      written_(std::move(made.attributes)),
+      text_(std::move(made.text)) {}
 
 void DrawnElement::Set(const char* name, const std::string& value) {
     for (auto& [written, last] : written_) {
@@ -247,13 +244,35 @@ void DrawnElement::SetText(const std::string& text) {
     }
 }
 
+struct PagePicture::Made {
+    std::vector<std::array<DrawnElement::Made, 5>> cells;
+    std::array<DrawnElement::Made, 4> legend;
+};
+
+PagePicture::CellElements::CellElements(std::array<DrawnElement::Made, 5> made)
+    : title(std::move(made[0])),
+      square(std::move(made[1])),
+      arrows(std::move(made[2])),
+      mark(std::move(made[3])),
+      unread(std::move(made[4])) {}
+
 PagePicture::PagePicture(val container, const Board& board, const NumberFormat& format)
+    : PagePicture(board, format, MakePicture(container)) {}
+
+PagePicture::PagePicture(const Board& board, const NumberFormat& format, Made made)
     : board_(board),
       format_(format),
-      legend_(val::undefined(), {}, {}),
-      legendTitle_(val::undefined(), {}, {}),
-      minimumText_(val::undefined(), {}, {}),
-      maximumText_(val::undefined(), {}, {}) {
+      legend_(std::move(made.legend[0])),
+      legendTitle_(std::move(made.legend[1])),
+      minimumText_(std::move(made.legend[2])),
+      maximumText_(std::move(made.legend[3])) {
+    cells_.reserve(made.cells.size());
+    for (auto& cell : made.cells) {
+        cells_.emplace_back(std::move(cell));
+    }
+}
+
+PagePicture::Made PagePicture::MakePicture(val& container) {
     SvgElements svg;
     const int root =
         svg.Add(SvgElements::kContainer, "svg",
@@ -301,15 +320,15 @@ PagePicture::PagePicture(val container, const Board& board, const NumberFormat& 
         legend, "text",
         {{"x", std::to_string(kGrid)}, {"y", std::to_string(kLegendText)}, {"text-anchor", "end"}});
     svg.Create(container);
-    cells_.reserve(kCellCount);
+    Made made{
+        {},
+        {svg.MadeElement(legend), svg.MadeElement(legendTitle), svg.MadeElement(minimumText), svg.MadeElement(maximumText)}};
+    made.cells.reserve(cells.size());
     for (const auto& [title, square, arrows, mark, unread] : cells) {
-        cells_.push_back(CellElements{svg.Drawn(title), svg.Drawn(square), svg.Drawn(arrows),
-                                      svg.Drawn(mark), svg.Drawn(unread)});
+        made.cells.push_back({svg.MadeElement(title), svg.MadeElement(square), svg.MadeElement(arrows), svg.MadeElement(mark),
+                              svg.MadeElement(unread)});
     }
-    legend_ = svg.Drawn(legend);
-    legendTitle_ = svg.Drawn(legendTitle);
-    minimumText_ = svg.Drawn(minimumText);
-    maximumText_ = svg.Drawn(maximumText);
+    return made;
 }
 
 void PagePicture::Draw() {

@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,8 +23,15 @@ using Attributes = std::vector<std::pair<const char*, std::string>>;
 // most of what a changed cell shows as it was.
 class DrawnElement final {
   public:
-    // The element, made with `attributes` and `text`.
-    DrawnElement(emscripten::val element, Attributes attributes, std::string text);
+    // An element as the page's script made it: its handle, which the
+    // DrawnElement takes over, with the attributes and text it was made with.
+    struct Made {
+        emscripten::EM_VAL handle;
+        Attributes attributes;
+        std::string text;
+    };
+
+    explicit DrawnElement(Made made);
 
     void Set(const char* name, const std::string& value);
     void SetText(const std::string& text);
@@ -49,7 +57,16 @@ class PagePicture final {
     void Draw();
 
   private:
+    // What MakePicture made: each cell's elements in CellElements' order,
+    // and the legend's group, title and texts.
+    struct Made;
+
+    PagePicture(const Board& board, const NumberFormat& format, Made made);
+    static Made MakePicture(emscripten::val& container);
+
     struct CellElements {
+        explicit CellElements(std::array<DrawnElement::Made, 5> made);
+
         DrawnElement title;
         DrawnElement square;
         DrawnElement arrows;
