@@ -205,8 +205,9 @@ const bareName = `${bareTexts.length} bare writes`;
 const buttonKinds = ["Inizializza", "Evaluation", "Improvement"];
 const kinds = [...buttonKinds, bareName, ...buttonKinds.map(withPicture)];
 
-// Each click's figures, by kind, on the page at `pageUrl`.
-const measureClicks = async (pageUrl) => {
+// Each click's figures, by kind, on the page at `pageUrl`, over `rounds`
+// repetitions.
+const measureClicks = async (pageUrl, rounds) => {
   const page = await browser.newPage({ locale: "it-IT" });
   await page.goto(pageUrl);
   await page.waitForSelector("html[data-ready=true]");
@@ -310,7 +311,7 @@ const measureClicks = async (pageUrl) => {
     middleOf = await middles();
   };
   await browser.startTracing(page, { categories: ["input", "blink.user_timing"] });
-  for (let i = 0; i < repetitions; ++i) {
+  for (let i = 0; i < rounds; ++i) {
     for (const shown of [false, true]) {
       await showPicture(shown);
       await prepare([true, false, false], tables.example.texts);
@@ -346,10 +347,10 @@ const measureClicks = async (pageUrl) => {
     .filter(({ name, ph }) => name === "bench-click" && ph !== "e")
     .map(({ ts }) => ts)
     .sort((a, b) => a - b);
-  if (marks.length !== clicks.length || clicks.length !== kinds.length * repetitions) {
+  if (marks.length !== clicks.length || clicks.length !== kinds.length * rounds) {
     console.error(
       `page-bench: ${clicks.length} clicks, ${marks.length} marks in the trace, ` +
-        `not ${kinds.length * repetitions}`,
+        `not ${kinds.length * rounds}`,
     );
     process.exit(1);
   }
@@ -361,19 +362,38 @@ const measureClicks = async (pageUrl) => {
     console.error("page-bench: the trace holds the latency of too few clicks");
     process.exit(1);
   }
-  const times = Object.fromEntries(kinds.map((kind) => [kind, []]));
+  const clickTimes = Object.fromEntries(kinds.map((kind) => [kind, []]));
   clicks.forEach((click, i) => {
-    times[click.bare ? bareName : click.picture ? withPicture(click.id) : click.id].push({
+    clickTimes[click.bare ? bareName : click.picture ? withPicture(click.id) : click.id].push({
       presented: presented[i],
       frame: click.drawn - click.start,
       handler: click.handled - click.start,
     });
   });
 
-  return times;
+  return clickTimes;
 };
-const times = await measureClicks(url);
-const baselineTimes = baselineUrl ? await measureClicks(baselineUrl) : null;
+// The page's clicks and the baseline's in turn, a few rounds at a time,
+// each first in every other turn, so that both meet the same changes of the
+// machine's speed over the run.
+const times = Object.fromEntries(kinds.map((kind) => [kind, []]));
+const baselineTimes = baselineUrl ? Object.fromEntries(kinds.map((kind) => [kind, []])) : null;
+const add = (all, some) => {
+  for (const [kind, runs] of Object.entries(some)) {
+    all[kind].push(...runs);
+  }
+};
+const roundsAtATime = 5;
+for (let done = 0, turn = 0; done < repetitions; done += roundsAtATime, ++turn) {
+  const rounds = Math.min(roundsAtATime, repetitions - done);
+  if (baselineUrl && turn % 2 === 1) {
+    add(baselineTimes, await measureClicks(baselineUrl, rounds));
+  }
+  add(times, await measureClicks(url, rounds));
+  if (baselineUrl && turn % 2 === 0) {
+    add(baselineTimes, await measureClicks(baselineUrl, rounds));
+  }
+}
 await browser.close();
 
 const figureOf = (runs, key) => median(runs.map((run) => run[key]).filter((ms) => ms !== null));

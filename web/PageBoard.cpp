@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -80,6 +81,43 @@ EM_JS(void, pi_create_controls,
           }
       });
 
+// Focuses the element, and selects its text when `select` is set; when
+// `later` is, once the script running now has run to its end. The window is
+// whole in view at the top level: a focus that scrolled it into view would
+// lay the page out for nothing.
+EM_JS(void, pi_focus, (emscripten::EM_VAL handle, bool select, bool later), {
+    const element = Emval.toValue(handle);
+    const focus = function() {
+        element.focus({preventScroll : true});
+        if (select) {
+            element.select();
+        }
+    };
+    if (later) {
+        queueMicrotask(focus);
+    } else {
+        focus();
+    }
+});
+
+// The values of `count` boxes, in one call, joined by `separator`: null
+// when one of them is not well formed (a lone surrogate) or holds the
+// separator, or when the browser cannot tell.
+EM_JS(emscripten::EM_VAL, pi_read_values,
+      (const emscripten::EM_VAL* boxes, int count, int separator), {
+          const mark = String.fromCharCode(separator);
+          const values = [];
+          for (let i = 0; i < count; ++i) {
+              const value = Emval.toValue(HEAP32[(boxes >> 2) + i]).value;
+              if (value.isWellFormed == undefined || !value.isWellFormed() ||
+                  value.includes(mark)) {
+                  return Emval.toHandle(null);
+              }
+              values.push(value);
+          }
+          return Emval.toHandle(values.join(mark));
+      });
+
 namespace pi {
 
 namespace {
@@ -135,13 +173,6 @@ constexpr int kPastTheText = std::numeric_limits<std::int32_t>::max();
 // (setting the value moves the caret to the end: one event a box).
 void ShowText(val& input, std::string_view text) {
     input.call<void>("setRangeText", std::string(text), 0, kPastTheText, std::string("start"));
-}
-
-// The options of a focus() that leaves the page's scroll as it is.
-val FocusWithoutScrolling() {
-    val options = val::object();
-    options.set("preventScroll", true);
-    return options;
 }
 
 std::size_t CellIndex(CellField field, int cell) {
@@ -232,6 +263,38 @@ std::string PageBoard::TextOf(const Box& box) const {
     return BoardText(value.as<std::u16string>());
 }
 
+MemoryBoard PageBoard::Texts() const {
+    const std::vector<Box>& boxes = AllBoxes();
+    std::vector<emscripten::EM_VAL> handles;
+    handles.reserve(boxes.size());
+    for (const Box& box : boxes) {
+        handles.push_back(ElementOf(box).as_handle());
+    }
+    const val values = val::take_ownership(
+        pi_read_values(handles.data(), static_cast<int>(handles.size()), PackedTexts::kSeparator));
+    const std::string packed = values.isNull() ? std::string() : values.as<std::string>();
+    MemoryBoard texts;
+    std::size_t start = 0;
+    for (const Box& box : boxes) {
+        std::string text;
+        if (values.isNull()) {
+            text = TextOf(box);
+        } else {
+            const std::size_t end =
+                std::min(packed.find(PackedTexts::kSeparator, start), packed.size());
+            text = packed.substr(start, end - start);
+            start = end + 1;
+        }
+        if (const auto* field = std::get_if<TextField>(&box)) {
+            texts.SetText(*field, text);
+        } else {
+            const auto& cellBox = std::get<CellBox>(box);
+            texts.SetText(cellBox.field, cellBox.cell, text);
+        }
+    }
+    return texts;
+}
+
 std::string PageBoard::GetText(TextField field) const {
     return TextOf(field);
 }
@@ -274,16 +337,16 @@ val& PageBoard::ElementOf(Button button) const {
     return buttons_[IndexOf(button)].node;
 }
 
-// The window is whole in view at the top level: a focus that scrolled it
-// into view would lay the page out inside the click for nothing.
 void PageBoard::Focus(Button button) {
-    ElementOf(button).call<void>("focus", FocusWithoutScrolling());
+    pi_focus(ElementOf(button).as_handle(), false, false);
 }
 
 void PageBoard::FocusAndSelect(const Box& box) {
-    val& input = ElementOf(box);
-    input.call<void>("focus", FocusWithoutScrolling());
-    input.call<void>("select");
+    pi_focus(ElementOf(box).as_handle(), true, false);
+}
+
+void PageBoard::FocusAndSelectOnceStarted(const Box& box) {
+    pi_focus(ElementOf(box).as_handle(), true, true);
 }
 
 }  // namespace pi

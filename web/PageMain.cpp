@@ -85,7 +85,7 @@ void StartPage(val form, val dialog, val picture, std::string decimalSeparator,
                                   NumberFormat{std::move(decimalSeparator), std::move(minusSign)});
     GiveHelp(page->board, page->format);
     if (topDocument) {
-        page->board.FocusAndSelect(CellBox{CellField::Griglia, 0});
+        page->board.FocusAndSelectOnceStarted(CellBox{CellField::Griglia, 0});
     }
 }
 
