@@ -256,10 +256,10 @@ PagePicture::CellElements::CellElements(std::array<DrawnElement::Made, 5> made)
       mark(std::move(made[3])),
       unread(std::move(made[4])) {}
 
-PagePicture::PagePicture(val container, const Board& board, const NumberFormat& format)
+PagePicture::PagePicture(val container, const PageBoard& board, const NumberFormat& format)
     : PagePicture(board, format, MakePicture(container)) {}
 
-PagePicture::PagePicture(const Board& board, const NumberFormat& format, Made made)
+PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Made made)
     : board_(board),
       format_(format),
       legend_(std::move(made.legend[0])),
@@ -320,19 +320,20 @@ PagePicture::Made PagePicture::MakePicture(val& container) {
         legend, "text",
         {{"x", std::to_string(kGrid)}, {"y", std::to_string(kLegendText)}, {"text-anchor", "end"}});
     svg.Create(container);
-    Made made{
-        {},
-        {svg.MadeElement(legend), svg.MadeElement(legendTitle), svg.MadeElement(minimumText), svg.MadeElement(maximumText)}};
+    Made made{{},
+              {svg.MadeElement(legend), svg.MadeElement(legendTitle), svg.MadeElement(minimumText),
+               svg.MadeElement(maximumText)}};
     made.cells.reserve(cells.size());
     for (const auto& [title, square, arrows, mark, unread] : cells) {
-        made.cells.push_back({svg.MadeElement(title), svg.MadeElement(square), svg.MadeElement(arrows), svg.MadeElement(mark),
+        made.cells.push_back({svg.MadeElement(title), svg.MadeElement(square),
+                              svg.MadeElement(arrows), svg.MadeElement(mark),
                               svg.MadeElement(unread)});
     }
     return made;
 }
 
 void PagePicture::Draw() {
-    BoardPicture picture = PictureOf(board_, format_);
+    BoardPicture picture = PictureOf(board_.Texts(), format_);
     if (!drawn_) {
         for (int index = 0; index < kCellCount; ++index) {
             DrawCell(index, picture.cells[static_cast<std::size_t>(index)]);

@@ -11,6 +11,7 @@
 #include "engine/Board.h"
 #include "engine/NumberFormat.h"
 #include "ui/BoardPicture.h"
+#include "web/PageBoard.h"
 
 namespace pi {
 
@@ -50,7 +51,7 @@ class DrawnElement final {
 class PagePicture final {
   public:
     // The board and the format must outlive the picture.
-    PagePicture(emscripten::val container, const Board& board, const NumberFormat& format);
+    PagePicture(emscripten::val container, const PageBoard& board, const NumberFormat& format);
 
     // Draws the board's texts as they are now: only the cells whose picture
     // changed since the last draw, and the legend when it changed.
@@ -61,7 +62,7 @@ class PagePicture final {
     // and the legend's group, title and texts.
     struct Made;
 
-    PagePicture(const Board& board, const NumberFormat& format, Made made);
+    PagePicture(const PageBoard& board, const NumberFormat& format, Made made);
     static Made MakePicture(emscripten::val& container);
 
     struct CellElements {
@@ -77,7 +78,7 @@ class PagePicture final {
     void DrawCell(int index, const CellPicture& cell);
     void DrawLegend(const std::optional<Legend>& legend);
 
-    const Board& board_;
+    const PageBoard& board_;
     const NumberFormat& format_;
     std::vector<CellElements> cells_;
     DrawnElement legend_;
