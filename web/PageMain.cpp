@@ -3,6 +3,7 @@
 // calls these once the WebAssembly is loaded and on each click.
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <memory>
@@ -20,6 +21,17 @@
 #include "web/PageHelp.h"
 #include "web/PageNotifier.h"
 #include "web/PagePicture.h"
+
+// Marks the three elements with the language tag `language`, in one call.
+EM_JS(void, pi_set_language,
+      (emscripten::EM_VAL form, emscripten::EM_VAL dialog, emscripten::EM_VAL picture,
+       const char* language),
+      {
+          const tag = UTF8ToString(language);
+          Emval.toValue(form).lang = tag;
+          Emval.toValue(dialog).lang = tag;
+          Emval.toValue(picture).lang = tag;
+      });
 
 namespace pi {
 namespace {
@@ -77,9 +89,7 @@ void StartPage(val form, val dialog, val picture, std::string decimalSeparator,
     // The window and its boxes are marked with the language of their help
     // and reports; the page around them is in English.
     const std::string chosen = ChooseLanguage(language);
-    form.set("lang", chosen);
-    dialog.set("lang", chosen);
-    picture.set("lang", chosen);
+    pi_set_language(form.as_handle(), dialog.as_handle(), picture.as_handle(), chosen.c_str());
     auto& page = ThePage();
     page = std::make_unique<Page>(std::move(form), std::move(dialog), std::move(picture),
                                   NumberFormat{std::move(decimalSeparator), std::move(minusSign)});
