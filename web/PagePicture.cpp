@@ -48,6 +48,30 @@ EM_JS(void, pi_create_svg,
           }
       });
 
+// Makes `count` writes: each sets an attribute of its element, or its text
+// where its name is empty. `lengths` holds each one's name's and value's
+// lengths, whose UTF-8 bytes follow one another in `bytes`.
+EM_JS(void, pi_write,
+      (const emscripten::EM_VAL* elements, const int* lengths, int count, const char* bytes), {
+          const decoder = new TextDecoder();
+          let at = bytes;
+          const next = function(length) {
+              const text = decoder.decode(HEAPU8.subarray(at, at + length));
+              at += length;
+              return text;
+          };
+          for (let i = 0; i < count; ++i) {
+              const element = Emval.toValue(HEAP32[(elements >> 2) + i]);
+              const name = next(HEAP32[(lengths >> 2) + 2 * i]);
+              const value = next(HEAP32[(lengths >> 2) + 2 * i + 1]);
+              if (name.length == 0) {
+                  element.textContent = value;
+              } else {
+                  element.setAttribute(name, value);
+              }
+          }
+      });
+
 namespace pi {
 
 namespace {
@@ -216,10 +240,38 @@ void CreateDefinitions(SvgElements& svg, int root) {
 
 }  // namespace
 
+void PictureWrites::Attribute(emscripten::EM_VAL element, std::string_view name,
+                              std::string_view value) {
+    Add(element, name, value);
+}
+
+void PictureWrites::Text(emscripten::EM_VAL element, std::string_view text) {
+    Add(element, {}, text);
+}
+
+void PictureWrites::Add(emscripten::EM_VAL element, std::string_view name, std::string_view value) {
+    elements_.push_back(element);
+    lengths_.push_back(static_cast<int>(name.size()));
+    lengths_.push_back(static_cast<int>(value.size()));
+    bytes_ += name;
+    bytes_ += value;
+}
+
+void PictureWrites::Flush() {
+    if (!elements_.empty()) {
+        pi_write(elements_.data(), lengths_.data(), static_cast<int>(elements_.size()),
+                 bytes_.data());
+    }
+    elements_.clear();
+    lengths_.clear();
+    bytes_.clear();
+}
+
 // The val is made in place: one moved from would call into the page's
 // script when it is destroyed, as every val does.
-DrawnElement::DrawnElement(Made made)
+DrawnElement::DrawnElement(Made made, PictureWrites& writes)
     : element_(val::take_ownership(made.handle)),
+      writes_(&writes),
       written_(std::move(made.attributes)),
       text_(std::move(made.text)) {}
 
@@ -228,19 +280,19 @@ void DrawnElement::Set(const char* name, const std::string& value) {
         if (std::string_view(written) == name) {
             if (last != value) {
                 last = value;
-                element_.call<void>("setAttribute", std::string(name), value);
+                writes_->Attribute(element_.as_handle(), name, value);
             }
             return;
         }
     }
     written_.emplace_back(name, value);
-    element_.call<void>("setAttribute", std::string(name), value);
+    writes_->Attribute(element_.as_handle(), name, value);
 }
 
 void DrawnElement::SetText(const std::string& text) {
     if (text_ != text) {
         text_ = text;
-        element_.set("textContent", text);
+        writes_->Text(element_.as_handle(), text);
     }
 }
 
@@ -249,12 +301,13 @@ struct PagePicture::Made {
     std::array<DrawnElement::Made, 4> legend;
 };
 
-PagePicture::CellElements::CellElements(std::array<DrawnElement::Made, 5> made)
-    : title(std::move(made[0])),
-      square(std::move(made[1])),
-      arrows(std::move(made[2])),
-      mark(std::move(made[3])),
-      unread(std::move(made[4])) {}
+PagePicture::CellElements::CellElements(std::array<DrawnElement::Made, 5> made,
+                                        PictureWrites& writes)
+    : title(std::move(made[0]), writes),
+      square(std::move(made[1]), writes),
+      arrows(std::move(made[2]), writes),
+      mark(std::move(made[3]), writes),
+      unread(std::move(made[4]), writes) {}
 
 PagePicture::PagePicture(val container, const PageBoard& board, const NumberFormat& format)
     : PagePicture(board, format, MakePicture(container)) {}
@@ -262,13 +315,13 @@ PagePicture::PagePicture(val container, const PageBoard& board, const NumberForm
 PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Made made)
     : board_(board),
       format_(format),
-      legend_(std::move(made.legend[0])),
-      legendTitle_(std::move(made.legend[1])),
-      minimumText_(std::move(made.legend[2])),
-      maximumText_(std::move(made.legend[3])) {
+      legend_(std::move(made.legend[0]), writes_),
+      legendTitle_(std::move(made.legend[1]), writes_),
+      minimumText_(std::move(made.legend[2]), writes_),
+      maximumText_(std::move(made.legend[3]), writes_) {
     cells_.reserve(made.cells.size());
     for (auto& cell : made.cells) {
-        cells_.emplace_back(std::move(cell));
+        cells_.emplace_back(std::move(cell), writes_);
     }
 }
 
@@ -348,6 +401,7 @@ void PagePicture::Draw() {
         }
     }
     drawn_ = std::move(picture);
+    writes_.Flush();
 }
 
 void PagePicture::DrawCell(int index, const CellPicture& cell) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,24 @@ namespace pi {
 
 // The attributes of an element, by name.
 using Attributes = std::vector<std::pair<const char*, std::string>>;
+
+// The writes of one draw of the picture, made together in one call into the
+// page's script when it ends: a call each would cost more than the write.
+class PictureWrites final {
+  public:
+    void Attribute(emscripten::EM_VAL element, std::string_view name, std::string_view value);
+    void Text(emscripten::EM_VAL element, std::string_view text);
+    // Makes the writes, in their order, and forgets them.
+    void Flush();
+
+  private:
+    void Add(emscripten::EM_VAL element, std::string_view name, std::string_view value);
+
+    std::vector<emscripten::EM_VAL> elements_;
+    // Each write's name's and value's lengths in bytes; no name for a text.
+    std::vector<int> lengths_;
+    std::string bytes_;
+};
 
 // An element of the picture that keeps what was written last to each of its
 // attributes and to its text, and leaves out a write of the same again: the
@@ -32,13 +51,15 @@ class DrawnElement final {
         std::string text;
     };
 
-    explicit DrawnElement(Made made);
+    // Its writes go to `writes`, which must outlive it.
+    DrawnElement(Made made, PictureWrites& writes);
 
     void Set(const char* name, const std::string& value);
     void SetText(const std::string& text);
 
   private:
     emscripten::val element_;
+    PictureWrites* writes_;
     Attributes written_;
     std::string text_;
 };
@@ -66,7 +87,7 @@ class PagePicture final {
     static Made MakePicture(emscripten::val& container);
 
     struct CellElements {
-        explicit CellElements(std::array<DrawnElement::Made, 5> made);
+        CellElements(std::array<DrawnElement::Made, 5> made, PictureWrites& writes);
 
         DrawnElement title;
         DrawnElement square;
@@ -80,6 +101,7 @@ class PagePicture final {
 
     const PageBoard& board_;
     const NumberFormat& format_;
+    PictureWrites writes_;
     std::vector<CellElements> cells_;
     DrawnElement legend_;
     DrawnElement legendTitle_;
