@@ -119,14 +119,14 @@ for (let i = 0; i < repetitions; ++i) {
 // The calls from the WebAssembly into the page's script (its imports: the
 // embind calls on the page's objects and its handles, the module's own
 // functions) while the program builds the window, counted in a load of
-// their own, since counting slows each call. The C library's own, which
-// copies large blocks of memory and grows the heap, reach no object of the
-// page: they are counted apart.
+// their own, since counting slows each call. The C runtime's own calls,
+// which copy large blocks of memory and grow the heap, reach no object of
+// the page: they are counted apart.
 const seamCalls = async (pageUrl) => {
   const page = await browser.newPage();
   await page.addInitScript(() => {
-    const seam = (window.benchSeam = { calls: 0, library: 0, counting: false });
-    const library = new Set(["_emscripten_memcpy_big", "_emscripten_resize_heap"]);
+    const seam = (window.benchSeam = { calls: 0, runtime: 0, counting: false });
+    const runtime = new Set(["_emscripten_memcpy_big", "_emscripten_resize_heap"]);
     const Instance = WebAssembly.Instance;
     WebAssembly.Instance = function (module, imports) {
       const counted = {};
@@ -138,8 +138,8 @@ const seamCalls = async (pageUrl) => {
               ? value
               : function (...args) {
                   if (seam.counting) {
-                    if (library.has(value.name)) {
-                      ++seam.library;
+                    if (runtime.has(value.name)) {
+                      ++seam.runtime;
                     } else {
                       ++seam.calls;
                     }
@@ -177,12 +177,12 @@ const seamCalls = async (pageUrl) => {
   });
   await page.goto(pageUrl);
   await page.waitForSelector("html[data-ready=true]");
-  const calls = await page.evaluate(() => [window.benchSeam.calls, window.benchSeam.library]);
+  const calls = await page.evaluate(() => [window.benchSeam.calls, window.benchSeam.runtime]);
   await page.close();
   return calls;
 };
-const [calls, libraryCalls] = await seamCalls(url);
-const [baselineCalls, baselineLibraryCalls] = baselineUrl ? await seamCalls(baselineUrl) : [];
+const [calls, runtimeCalls] = await seamCalls(url);
+const [baselineCalls, baselineRuntimeCalls] = baselineUrl ? await seamCalls(baselineUrl) : [];
 
 // The guide's worked example, initialised, with Evaluation and Improvement
 // enabled: a sweep rewrites every free cell, an improvement every policy.
@@ -416,7 +416,7 @@ row(
   baselineUrl && `${median(baselineLoads).toFixed(1)} ms`,
 );
 row("calls into the page's script while the window is built", String(calls), String(baselineCalls));
-row("  and of the C library's own", String(libraryCalls), String(baselineLibraryCalls));
+row("  and of the C runtime's own", String(runtimeCalls), String(baselineRuntimeCalls));
 row("size", `${kilobytes(pagePath)} KB`, baselineUrl && `${kilobytes(baselinePath)} KB`);
 printClicks("clicks of the page", times);
 if (baselineTimes) {
