@@ -8,6 +8,7 @@
 
 #include "engine/Board.h"
 #include "engine/Box.h"
+#include "engine/MemoryBoard.h"
 #include "ui/Click.h"
 
 namespace pi {
@@ -31,6 +32,10 @@ class PageBoard final : public Board, public FocusMover {
 
     // The text of any box, as GetText reads it.
     std::string TextOf(const Box& box) const;
+    // Every box's text, as TextOf reads it, most often in one call into the
+    // page's script rather than a few for each box; the buttons' flags are
+    // the start's.
+    MemoryBoard Texts() const;
 
     bool IsEnabled(Button button) const override;
     void SetEnabled(Button button, bool enabled) override;
@@ -42,16 +47,28 @@ class PageBoard final : public Board, public FocusMover {
 
     void Focus(Button button) override;
     void FocusAndSelect(const Box& box) override;
+    // As FocusAndSelect, once the page's script has finished starting the
+    // page: a focus lays the page out, which the script's changes after it
+    // would make it do again before the first frame.
+    void FocusAndSelectOnceStarted(const Box& box);
 
   private:
     void CreateControls(emscripten::val& form);
-    void SetTabOrder(emscripten::val& form) const;
+
+    // An element the page's script made, held by the handle it gave. The
+    // val is made in place: one moved from would call into the script when
+    // it is destroyed, as every val does.
+    struct Element {
+        explicit Element(emscripten::EM_VAL handle)
+            : node(emscripten::val::take_ownership(handle)) {}
+        emscripten::val node;
+    };
 
     emscripten::val document_;
     // By the fields' and buttons' order; cells field by field.
-    mutable std::vector<emscripten::val> textBoxes_;
-    mutable std::vector<emscripten::val> cellBoxes_;
-    mutable std::vector<emscripten::val> buttons_;
+    mutable std::vector<Element> textBoxes_;
+    mutable std::vector<Element> cellBoxes_;
+    mutable std::vector<Element> buttons_;
 };
 
 }  // namespace pi

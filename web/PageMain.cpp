@@ -3,6 +3,7 @@
 // calls these once the WebAssembly is loaded and on each click.
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <memory>
@@ -21,6 +22,38 @@
 #include "web/PageHelp.h"
 #include "web/PageNotifier.h"
 #include "web/PagePicture.h"
+
+// Marks the window, its box, the picture, the bar and the guide's dialog
+// with the language tag `language`, and writes the bar's and the dialog's
+// texts, in one call. The licence is the text before the link, and ends in
+// its space.
+EM_JS(void, pi_mark_page,
+      (emscripten::EM_VAL form, emscripten::EM_VAL dialog, emscripten::EM_VAL picture,
+       const char* language, const char* guide, const char* toActual, const char* toFit,
+       const char* scaleTitle, const char* showPicture, const char* pictureTitle,
+       const char* licence, const char* guideTitle, const char* close),
+      {
+          const tag = UTF8ToString(language);
+          const elements =
+              [ "Bar", "OpenGuide", "Scale", "ShowPicture", "Source", "Guide", "GuideTitle" ];
+          const e = {};
+          for (const id of elements) {
+              e[id] = document.getElementById(id);
+          }
+          for (const element of[Emval.toValue(form), Emval.toValue(dialog), Emval.toValue(picture),
+                                e.Bar, e.Guide]) {
+              element.lang = tag;
+          }
+          e.OpenGuide.textContent = UTF8ToString(guide);
+          e.Scale.title = UTF8ToString(scaleTitle);
+          e.Scale.dataset.toActual = UTF8ToString(toActual);
+          e.Scale.dataset.toFit = UTF8ToString(toFit);
+          e.ShowPicture.textContent = UTF8ToString(showPicture);
+          e.ShowPicture.title = UTF8ToString(pictureTitle);
+          e.Source.previousSibling.nodeValue = UTF8ToString(licence) + "\n";
+          e.GuideTitle.textContent = UTF8ToString(guideTitle);
+          e.Guide.querySelector(".close").textContent = UTF8ToString(close);
+      });
 
 namespace pi {
 namespace {
@@ -80,38 +113,17 @@ void StartPage(val form, val dialog, val picture, std::string decimalSeparator,
     // The window, its boxes, the bar and the guide's dialog are marked with
     // the language of their texts; the guide's own text is in English.
     const std::string chosen = ChooseLanguage(language);
-    form.set("lang", chosen);
-    dialog.set("lang", chosen);
-    picture.set("lang", chosen);
-    {
-        const PageTexts texts = TextsOfPage();
-        val document = val::global("document");
-        const auto byId = [&document](const char* id) {
-            return document.call<val>("getElementById", std::string(id));
-        };
-        val bar = byId("Bar");
-        bar.set("lang", chosen);
-        byId("OpenGuide").set("textContent", texts.guide);
-        val scale = byId("Scale");
-        scale.set("title", texts.scaleTitle);
-        scale.call<void>("setAttribute", std::string("data-to-actual"), texts.toActual);
-        scale.call<void>("setAttribute", std::string("data-to-fit"), texts.toFit);
-        val showPicture = byId("ShowPicture");
-        showPicture.set("textContent", texts.picture);
-        showPicture.set("title", texts.pictureTitle);
-        // The licence is the text before the link, and ends in its space.
-        byId("Source")["previousSibling"].set("nodeValue", texts.licence + "\n");
-        val guide = byId("Guide");
-        guide.set("lang", chosen);
-        byId("GuideTitle").set("textContent", texts.guideTitle);
-        guide.call<val>("querySelector", std::string(".close")).set("textContent", texts.close);
-    }
+    const PageTexts texts = TextsOfPage();
+    pi_mark_page(form.as_handle(), dialog.as_handle(), picture.as_handle(), chosen.c_str(),
+                 texts.guide.c_str(), texts.toActual.c_str(), texts.toFit.c_str(),
+                 texts.scaleTitle.c_str(), texts.picture.c_str(), texts.pictureTitle.c_str(),
+                 texts.licence.c_str(), texts.guideTitle.c_str(), texts.close.c_str());
     auto& page = ThePage();
     page = std::make_unique<Page>(std::move(form), std::move(dialog), std::move(picture),
                                   NumberFormat{std::move(decimalSeparator), std::move(minusSign)});
     GiveHelp(page->board, page->format);
     if (topDocument) {
-        page->board.FocusAndSelect(CellBox{CellField::Griglia, 0});
+        page->board.FocusAndSelectOnceStarted(CellBox{CellField::Griglia, 0});
     }
 }
 

@@ -1,15 +1,76 @@
 #include "web/PagePicture.h"
 
+#include <emscripten/emscripten.h>
+
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "engine/Move.h"
 #include "ui/ValueScale.h"
+#include "web/PackedTexts.h"
+
+// Makes `count` elements in the namespace `space` in one call. `numbers`
+// holds three for each: the index of the element it goes into (-1: the
+// container), its number of attributes, and whether the picture redraws
+// it; `texts`, split at `separator`, each one's tag, its attributes' names
+// and values, and its text. Writes a handle to `made` of each element the
+// picture redraws, and null for the others.
+EM_JS(void, pi_create_svg,
+      (emscripten::EM_VAL containerHandle, const char* space, const int* numbers, int count,
+       const char* texts, int textsLength, int separator, emscripten::EM_VAL* made),
+      {
+          const container = Emval.toValue(containerHandle);
+          const namespaceURI = UTF8ToString(space);
+          const strings = UTF8ToString(texts, textsLength).split(String.fromCharCode(separator));
+          const elements = [];
+          let next = 0;
+          for (let i = 0; i < count; ++i) {
+              const at = (numbers >> 2) + 3 * i;
+              const element = document.createElementNS(namespaceURI, strings[next++]);
+              for (let a = HEAP32[at + 1]; a > 0; --a) {
+                  element.setAttribute(strings[next], strings[next + 1]);
+                  next += 2;
+              }
+              const text = strings[next++];
+              if (text.length > 0) {
+                  element.textContent = text;
+              }
+              (HEAP32[at] < 0 ? container : elements[HEAP32[at]]).appendChild(element);
+              elements.push(element);
+              HEAP32[(made >> 2) + i] = HEAP32[at + 2] != 0 ? Emval.toHandle(element) : 0;
+          }
+      });
+
+// Makes `count` writes: each sets an attribute of its element, or its text
+// where its name is empty. `lengths` holds each one's name's and value's
+// lengths, whose UTF-8 bytes follow one another in `bytes`.
+EM_JS(void, pi_write,
+      (const emscripten::EM_VAL* elements, const int* lengths, int count, const char* bytes), {
+          const decoder = new TextDecoder();
+          let at = bytes;
+          const next = function(length) {
+              const text = decoder.decode(HEAPU8.subarray(at, at + length));
+              at += length;
+              return text;
+          };
+          for (let i = 0; i < count; ++i) {
+              const element = Emval.toValue(HEAP32[(elements >> 2) + i]);
+              const name = next(HEAP32[(lengths >> 2) + 2 * i]);
+              const value = next(HEAP32[(lengths >> 2) + 2 * i + 1]);
+              if (name.length == 0) {
+                  element.textContent = value;
+              } else {
+                  element.setAttribute(name, value);
+              }
+          }
+      });
 
 namespace pi {
 
@@ -90,105 +151,242 @@ const std::array<std::string, 1U << kMoves.size()>& ArrowsPaths() {
     return paths;
 }
 
-val Create(val& document, val& parent, const char* tag,
-           std::initializer_list<std::pair<const char*, std::string>> attributes) {
-    val element = document.call<val>("createElementNS", std::string(kSvg), std::string(tag));
-    for (const auto& [name, value] : attributes) {
-        element.call<void>("setAttribute", std::string(name), value);
+// The picture's elements, gathered to be made in one call into the page's
+// script (pi_create_svg), each inside the container or one added before it.
+class SvgElements {
+  public:
+    static constexpr int kContainer = -1;
+
+    // Adds an element; gives its index.
+    int Add(int parent, const char* tag, Attributes attributes, std::string_view text = {}) {
+        return Push(parent, tag, std::move(attributes), text, false);
     }
-    parent.call<void>("appendChild", element);
-    return element;
+    // Adds an element the picture redraws.
+    int AddDrawn(int parent, const char* tag, Attributes attributes, std::string_view text = {}) {
+        return Push(parent, tag, std::move(attributes), text, true);
+    }
+
+    // Makes them all inside `container`.
+    void Create(val& container) {
+        made_.resize(attributes_.size());
+        pi_create_svg(container.as_handle(), kSvg, numbers_.data(),
+                      static_cast<int>(attributes_.size()), texts_.Data(), texts_.Size(),
+                      PackedTexts::kSeparator, made_.data());
+    }
+
+    // An element AddDrawn added, once made, with what it was made with.
+    DrawnElement::Made MadeElement(int index) {
+        const auto at = static_cast<std::size_t>(index);
+        return {made_[at], std::move(attributes_[at]), std::move(startTexts_[at])};
+    }
+
+  private:
+    int Push(int parent, const char* tag, Attributes attributes, std::string_view text,
+             bool drawn) {
+        for (const int number : {parent, static_cast<int>(attributes.size()), drawn ? 1 : 0}) {
+            numbers_.push_back(number);
+        }
+        texts_.Add(tag);
+        for (const auto& [name, value] : attributes) {
+            texts_.Add(name);
+            texts_.Add(value);
+        }
+        texts_.Add(text);
+        attributes_.push_back(std::move(attributes));
+        startTexts_.emplace_back(text);
+        return static_cast<int>(attributes_.size()) - 1;
+    }
+
+    std::vector<int> numbers_;
+    PackedTexts texts_;
+    std::vector<Attributes> attributes_;
+    std::vector<std::string> startTexts_;
+    // The handles of the elements the picture redraws, once made.
+    std::vector<emscripten::EM_VAL> made_;
+};
+
+void Set(DrawnElement& element, const char* name, const std::string& value) {
+    element.Set(name, value);
 }
 
-void Set(val& element, const char* name, const std::string& value) {
-    element.call<void>("setAttribute", std::string(name), value);
+void SetText(DrawnElement& element, const std::string& text) {
+    element.SetText(text);
 }
 
-void Show(val& element, bool shown) {
+void Show(DrawnElement& element, bool shown) {
     Set(element, "display", shown ? "inline" : "none");
 }
 
 // The hatching an obstacle is filled with, and the scale's gradient.
-void CreateDefinitions(val& document, val& svg) {
-    val defs = Create(document, svg, "defs", {});
-    val wall = Create(document, defs, "pattern",
-                      {{"id", "PictureWall"},
-                       {"width", "8"},
-                       {"height", "8"},
-                       {"patternUnits", "userSpaceOnUse"}});
-    Create(document, wall, "rect",
-           {{"width", "8"}, {"height", "8"}, {"fill", HexOf(kWallPaint.fill)}});
-    Create(document, wall, "path",
-           {{"d", "M-2 2L2 -2M0 8L8 0M6 10L10 6"},
-            {"stroke", HexOf(kWallPaint.ink)},
-            {"stroke-width", "2"}});
-    val gradient = Create(document, defs, "linearGradient", {{"id", "PictureScale"}});
+void CreateDefinitions(SvgElements& svg, int root) {
+    const int defs = svg.Add(root, "defs", {});
+    const int wall = svg.Add(defs, "pattern",
+                             {{"id", "PictureWall"},
+                              {"width", "8"},
+                              {"height", "8"},
+                              {"patternUnits", "userSpaceOnUse"}});
+    svg.Add(wall, "rect", {{"width", "8"}, {"height", "8"}, {"fill", HexOf(kWallPaint.fill)}});
+    svg.Add(wall, "path",
+            {{"d", "M-2 2L2 -2M0 8L8 0M6 10L10 6"},
+             {"stroke", HexOf(kWallPaint.ink)},
+             {"stroke-width", "2"}});
+    const int gradient = svg.Add(defs, "linearGradient", {{"id", "PictureScale"}});
     for (const ScaleStop& stop : kValueScaleStops) {
         const double place = PositionOf(stop);
-        Create(document, gradient, "stop",
-               {{"offset", std::to_string(place)}, {"stop-color", HexOf(ScaleColour(place))}});
+        svg.Add(gradient, "stop",
+                {{"offset", std::to_string(place)}, {"stop-color", HexOf(ScaleColour(place))}});
     }
 }
 
 }  // namespace
 
-PagePicture::PagePicture(val container, const Board& board, const NumberFormat& format)
+void PictureWrites::Attribute(emscripten::EM_VAL element, std::string_view name,
+                              std::string_view value) {
+    Add(element, name, value);
+}
+
+void PictureWrites::Text(emscripten::EM_VAL element, std::string_view text) {
+    Add(element, {}, text);
+}
+
+void PictureWrites::Add(emscripten::EM_VAL element, std::string_view name, std::string_view value) {
+    elements_.push_back(element);
+    lengths_.push_back(static_cast<int>(name.size()));
+    lengths_.push_back(static_cast<int>(value.size()));
+    bytes_ += name;
+    bytes_ += value;
+}
+
+void PictureWrites::Flush() {
+    if (!elements_.empty()) {
+        pi_write(elements_.data(), lengths_.data(), static_cast<int>(elements_.size()),
+                 bytes_.data());
+    }
+    elements_.clear();
+    lengths_.clear();
+    bytes_.clear();
+}
+
+// The val is made in place: one moved from would call into the page's
+// script when it is destroyed, as every val does.
+DrawnElement::DrawnElement(Made made, PictureWrites& writes)
+    : element_(val::take_ownership(made.handle)),
+      writes_(&writes),
+      written_(std::move(made.attributes)),
+      text_(std::move(made.text)) {}
+
+void DrawnElement::Set(const char* name, const std::string& value) {
+    for (auto& [written, last] : written_) {
+        if (std::string_view(written) == name) {
+            if (last != value) {
+                last = value;
+                writes_->Attribute(element_.as_handle(), name, value);
+            }
+            return;
+        }
+    }
+    written_.emplace_back(name, value);
+    writes_->Attribute(element_.as_handle(), name, value);
+}
+
+void DrawnElement::SetText(const std::string& text) {
+    if (text_ != text) {
+        text_ = text;
+        writes_->Text(element_.as_handle(), text);
+    }
+}
+
+struct PagePicture::Made {
+    std::vector<std::array<DrawnElement::Made, 5>> cells;
+    std::array<DrawnElement::Made, 4> legend;
+};
+
+PagePicture::CellElements::CellElements(std::array<DrawnElement::Made, 5> made,
+                                        PictureWrites& writes)
+    : title(std::move(made[0]), writes),
+      square(std::move(made[1]), writes),
+      arrows(std::move(made[2]), writes),
+      mark(std::move(made[3]), writes),
+      unread(std::move(made[4]), writes) {}
+
+PagePicture::PagePicture(val container, const PageBoard& board, const NumberFormat& format)
+    : PagePicture(board, format, MakePicture(container)) {}
+
+PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Made made)
     : board_(board),
       format_(format),
-      document_(val::global("document")),
-      legend_(val::undefined()),
-      legendTitle_(val::undefined()),
-      minimumText_(val::undefined()),
-      maximumText_(val::undefined()) {
-    val svg = Create(document_, container, "svg",
-                     {{"width", std::to_string(kGrid)},
-                      {"height", std::to_string(kHeight)},
-                      {"viewBox", "0 0 " + std::to_string(kGrid) + " " + std::to_string(kHeight)},
-                      {"role", "group"},
-                      {"aria-labelledby", "PictureName"}});
-    val name = Create(document_, svg, "title", {{"id", "PictureName"}});
-    name.set("textContent", BoardPictureName());
-    CreateDefinitions(document_, svg);
-    cells_.reserve(kCellCount);
+      legend_(std::move(made.legend[0]), writes_),
+      legendTitle_(std::move(made.legend[1]), writes_),
+      minimumText_(std::move(made.legend[2]), writes_),
+      maximumText_(std::move(made.legend[3]), writes_) {
+    cells_.reserve(made.cells.size());
+    for (auto& cell : made.cells) {
+        cells_.emplace_back(std::move(cell), writes_);
+    }
+}
+
+PagePicture::Made PagePicture::MakePicture(val& container) {
+    SvgElements svg;
+    const int root =
+        svg.Add(SvgElements::kContainer, "svg",
+                {{"width", std::to_string(kGrid)},
+                 {"height", std::to_string(kHeight)},
+                 {"viewBox", "0 0 " + std::to_string(kGrid) + " " + std::to_string(kHeight)},
+                 {"role", "group"},
+                 {"aria-labelledby", "PictureName"}});
+    svg.Add(root, "title", {{"id", "PictureName"}}, BoardPictureName());
+    CreateDefinitions(svg, root);
+    // Each cell's title, square, arrows, mark and "?", in CellElements' order.
+    std::vector<std::array<int, 5>> cells;
+    cells.reserve(kCellCount);
     for (int index = 0; index < kCellCount; ++index) {
         const int x = index % kGridSide * kCell;
         const int y = index / kGridSide * kCell;
-        val group = Create(
-            document_, svg, "g",
+        const int group = svg.Add(
+            root, "g",
             {{"role", "img"},
              {"transform", "translate(" + std::to_string(x) + " " + std::to_string(y) + ")"}});
-        CellElements cell{
-            Create(document_, group, "title", {}),
-            Create(document_, group, "rect",
-                   {{"width", std::to_string(kCell)},
-                    {"height", std::to_string(kCell)},
-                    {"fill", HexOf(kBlankPaint.fill)},
-                    {"stroke", kGridLine}}),
-            Create(document_, group, "path", {{"display", "none"}}),
-            Create(document_, group, "path",
-                   {{"display", "none"}, {"fill", "none"}, {"stroke-width", "2.5"}}),
-            Create(document_, group, "text",
-                   {{"display", "none"}, {"x", "3"}, {"y", "12"}, {"class", "unread"}}),
-        };
-        cell.unread.set("textContent", std::string("?"));
-        cells_.push_back(std::move(cell));
+        cells.push_back({
+            svg.AddDrawn(group, "title", {}),
+            svg.AddDrawn(group, "rect",
+                         {{"width", std::to_string(kCell)},
+                          {"height", std::to_string(kCell)},
+                          {"fill", HexOf(kBlankPaint.fill)},
+                          {"stroke", kGridLine}}),
+            svg.AddDrawn(group, "path", {{"display", "none"}}),
+            svg.AddDrawn(group, "path",
+                         {{"display", "none"}, {"fill", "none"}, {"stroke-width", "2.5"}}),
+            svg.AddDrawn(group, "text",
+                         {{"display", "none"}, {"x", "3"}, {"y", "12"}, {"class", "unread"}}, "?"),
+        });
     }
-    legend_ = Create(document_, svg, "g", {{"role", "img"}, {"display", "none"}});
-    legendTitle_ = Create(document_, legend_, "title", {});
-    Create(document_, legend_, "rect",
-           {{"y", std::to_string(kLegendTop)},
-            {"width", std::to_string(kGrid)},
-            {"height", std::to_string(kLegendBar)},
-            {"fill", "url(#PictureScale)"}});
-    minimumText_ =
-        Create(document_, legend_, "text", {{"x", "0"}, {"y", std::to_string(kLegendText)}});
-    maximumText_ = Create(
-        document_, legend_, "text",
+    const int legend = svg.AddDrawn(root, "g", {{"role", "img"}, {"display", "none"}});
+    const int legendTitle = svg.AddDrawn(legend, "title", {});
+    svg.Add(legend, "rect",
+            {{"y", std::to_string(kLegendTop)},
+             {"width", std::to_string(kGrid)},
+             {"height", std::to_string(kLegendBar)},
+             {"fill", "url(#PictureScale)"}});
+    const int minimumText =
+        svg.AddDrawn(legend, "text", {{"x", "0"}, {"y", std::to_string(kLegendText)}});
+    const int maximumText = svg.AddDrawn(
+        legend, "text",
         {{"x", std::to_string(kGrid)}, {"y", std::to_string(kLegendText)}, {"text-anchor", "end"}});
+    svg.Create(container);
+    Made made{{},
+              {svg.MadeElement(legend), svg.MadeElement(legendTitle), svg.MadeElement(minimumText),
+               svg.MadeElement(maximumText)}};
+    made.cells.reserve(cells.size());
+    for (const auto& [title, square, arrows, mark, unread] : cells) {
+        made.cells.push_back({svg.MadeElement(title), svg.MadeElement(square),
+                              svg.MadeElement(arrows), svg.MadeElement(mark),
+                              svg.MadeElement(unread)});
+    }
+    return made;
 }
 
 void PagePicture::Draw() {
-    BoardPicture picture = PictureOf(board_, format_);
+    BoardPicture picture = PictureOf(board_.Texts(), format_);
     if (!drawn_) {
         for (int index = 0; index < kCellCount; ++index) {
             DrawCell(index, picture.cells[static_cast<std::size_t>(index)]);
@@ -203,11 +401,12 @@ void PagePicture::Draw() {
         }
     }
     drawn_ = std::move(picture);
+    writes_.Flush();
 }
 
 void PagePicture::DrawCell(int index, const CellPicture& cell) {
     CellElements& elements = cells_[static_cast<std::size_t>(index)];
-    elements.title.set("textContent", cell.description);
+    SetText(elements.title, cell.description);
     const std::string ink = HexOf(cell.paint.ink);
     const char* mark = nullptr;
     switch (cell.kind) {
@@ -247,9 +446,9 @@ void PagePicture::DrawCell(int index, const CellPicture& cell) {
 
 void PagePicture::DrawLegend(const std::optional<Legend>& legend) {
     if (legend) {
-        legendTitle_.set("textContent", legend->description);
-        minimumText_.set("textContent", legend->minimumText);
-        maximumText_.set("textContent", legend->maximumText);
+        SetText(legendTitle_, legend->description);
+        SetText(minimumText_, legend->minimumText);
+        SetText(maximumText_, legend->maximumText);
     }
     Show(legend_, legend.has_value());
 }

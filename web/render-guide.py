@@ -2,10 +2,11 @@
 """Writes the user guide as HTML for the page: rendered by cmark-gfm with
 GitHub's tables, which leaves out raw HTML and dangerous links, each heading
 with the id GitHub gives it (the guide's own links name those), and each
-picture put in as a data: URL from the guide's folder. The ids begin with
-"guide-", apart from the window's.
+picture put in as a data: URL from the guide's folder, in lossless WebP
+(made by cwebp), a sixth of its PNG's size. The ids begin with "guide-",
+apart from the window's.
 
-  render-guide.py CMARK_GFM GUIDE OUTPUT
+  render-guide.py CMARK_GFM CWEBP GUIDE OUTPUT
 """
 import base64
 import collections
@@ -23,7 +24,13 @@ def slug(heading):
     return re.sub(r"[^\w\- ]", "", text).replace(" ", "-")
 
 
-def main(cmark, guide, output):
+def webp(cwebp, picture):
+    """The picture's pixels, every one as it is, as a lossless WebP."""
+    return subprocess.run([cwebp, "-quiet", "-lossless", "-exact", "-z", "9", "-metadata", "none",
+                           str(picture), "-o", "-"], capture_output=True, check=True).stdout
+
+
+def main(cmark, cwebp, guide, output):
     source = pathlib.Path(guide)
     rendered = subprocess.run([cmark, "--extension", "table", str(source)],
                               capture_output=True, text=True, check=True).stdout
@@ -52,14 +59,14 @@ def main(cmark, guide, output):
         picture = source.parent / html.unescape(match.group(1))
         if picture.suffix != ".png":
             sys.exit(f"render-guide: {picture} is no PNG picture")
-        data = base64.b64encode(picture.read_bytes()).decode("ascii")
-        return f'<img src="data:image/png;base64,{data}"'
+        data = base64.b64encode(webp(cwebp, picture)).decode("ascii")
+        return f'<img src="data:image/webp;base64,{data}"'
 
     rendered = re.sub(r'<img src="([^":]*)"', embedded, rendered)
     pathlib.Path(output).write_text(rendered, encoding="utf-8")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

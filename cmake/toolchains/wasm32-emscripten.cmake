@@ -1,11 +1,15 @@
 # WebAssembly with Debian's Emscripten (clang 14 and libc++ 13). C++
-# exceptions are on: a command reports a failure by throwing. Programs run
-# under Node.js.
+# exceptions are on: a command reports a failure by throwing. They are
+# WebAssembly's own (Debian's package ships the libraries built so), which
+# every engine the page and the tests run on has (Chromium 95, Firefox 100,
+# Safari 15.2, Node.js 17): Emscripten's emulation in JavaScript sends every
+# call that may throw through a JavaScript function and makes the module a
+# third larger. Programs run under Node.js.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/StageHeaderLibraries.cmake)
 
-set(CMAKE_CXX_FLAGS_INIT -fexceptions)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -fexceptions)
+set(CMAKE_CXX_FLAGS_INIT -fwasm-exceptions)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -fwasm-exceptions)
 
 # Emscripten's tools are Node.js programs that load Debian's JavaScript
 # modules: a Node.js other than Debian's own finds them only through

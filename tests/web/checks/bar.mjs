@@ -175,7 +175,7 @@ export async function checkGuide({ page, expectEqual }) {
     const images = Array.from(document.querySelectorAll("#Guide img"));
     await Promise.all(images.map((image) => image.decode()));
     return images.map((image) => [
-      image.getAttribute("src").slice(0, 22),
+      image.getAttribute("src").slice(0, 23),
       image.naturalWidth > 0 && image.naturalHeight > 0,
       image.alt.length > 0,
     ]);
@@ -184,7 +184,7 @@ export async function checkGuide({ page, expectEqual }) {
   expectEqual(
     "guide: every picture embedded, decoded, described",
     pictures.filter(
-      ([src, decoded, described]) => src !== "data:image/png;base64," || !decoded || !described,
+      ([src, decoded, described]) => src !== "data:image/webp;base64," || !decoded || !described,
     ),
     [],
   );
@@ -196,7 +196,7 @@ export async function checkGuide({ page, expectEqual }) {
     );
     const links = Array.from(guide.querySelectorAll("[href], [src]"))
       .map((element) => element.getAttribute("href") ?? element.getAttribute("src"))
-      .filter((url) => !url.startsWith("#") && !url.startsWith("data:image/png;base64,"));
+      .filter((url) => !url.startsWith("#") && !url.startsWith("data:image/webp;base64,"));
     return {
       elements: guide.querySelectorAll("script, iframe, object, embed, form, style, link").length,
       handlers,
