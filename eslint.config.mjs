@@ -46,24 +46,14 @@ export default [
       "prefer-const": ["error", { destructuring: "all" }],
     },
   },
-  // The page's script: a classic script in the browser, over the module
-  // that Emscripten's output defines.
+  // The page's script and its decisions: modules, which the page inlines as
+  // classic scripts, over the module that Emscripten's output defines.
   {
     files: ["web/**/*.js"],
     languageOptions: {
-      sourceType: "script",
+      sourceType: "module",
       globals: { ...globals.browser, PolicyIterationModule: "readonly" },
     },
-  },
-  // The decisions are read by the page's script, and by Node.js's tests as
-  // a CommonJS module.
-  {
-    files: ["web/page-decisions.js"],
-    languageOptions: { globals: { module: "readonly" } },
-  },
-  {
-    files: ["web/page.js"],
-    languageOptions: { globals: { PageDecisions: "readonly" } },
   },
   {
     files: ["**/*.mjs"],

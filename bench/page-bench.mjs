@@ -152,6 +152,7 @@ const seamCalls = async (pageUrl) => {
     };
     // The module sets its startPage on the object the page's script gives
     // it, and sets it again once its types are bound: each is wrapped.
+    // eslint-disable-next-line no-extend-native -- a trap in the measured page alone
     Object.defineProperty(Object.prototype, "startPage", {
       configurable: true,
       set(first) {

@@ -33,6 +33,21 @@ def hashes(page, tag):
     return " ".join(found)
 
 
+# What ties the page's script to its decisions as modules, which the page
+# inlines as classic scripts: an import of a module of web/, and an export
+# of one name.
+MODULE_LINE = re.compile(r'^(import \w+ from "\./[\w-]+\.js";|export default \w+;)\n', re.MULTILINE)
+
+
+def classic_script(text, path):
+    """The module's text as a classic script: its import and export lines
+    dropped, the names they tie being globals of the page."""
+    text = MODULE_LINE.sub("", text)
+    if re.search(r"^\s*(import|export)\b", text, re.MULTILINE):
+        sys.exit(f"assemble-page: {path} imports or exports more than a classic script can take")
+    return text
+
+
 def main(template, style, decisions, script, module, wasm, font, licence, icon, guide, output,
          *identity):
     def text(path):
@@ -45,8 +60,8 @@ def main(template, style, decisions, script, module, wasm, font, licence, icon, 
 
     parts = {
         "@PAGE_STYLE@": text(style),
-        "@PAGE_DECISIONS@": text(decisions),
-        "@PAGE_SCRIPT@": text(script),
+        "@PAGE_DECISIONS@": classic_script(text(decisions), decisions),
+        "@PAGE_SCRIPT@": classic_script(text(script), script),
         "@MODULE@": text(module),
         "@WASM@": base64_of(wasm),
         "@FONT@": base64_of(font),

@@ -1,11 +1,10 @@
 // What the page decides, apart from what it does: pure functions of numbers,
 // names and opaque controls, with no DOM, which web/page.js asks and acts on.
 //
-// A classic script, inlined in the page before page.js, since the window is
-// built while the page is read: it defines one frozen object,
-// PageDecisions, a global of the page. Where CommonJS's `module` exists, as
-// when Node.js loads this file, it exports that object too, so that the
-// tests import the very text the page runs, with no loader of their own.
+// A module that page.js and the tests import. The page inlines both as
+// classic scripts, this one first, since the window is built while the page
+// is read: web/assemble-page.py drops the import and the export, and
+// PageDecisions, one frozen object, is a global of the page.
 const PageDecisions = (function () {
   "use strict";
 
@@ -277,6 +276,4 @@ const PageDecisions = (function () {
   });
 })();
 
-if (typeof module !== "undefined") {
-  module.exports = PageDecisions;
-}
+export default PageDecisions;

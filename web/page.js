@@ -1,7 +1,9 @@
 // Starts the page: loads the WebAssembly embedded in the file, builds the
 // window and wires its buttons and its dialog to the program, all while the
-// page is read. What to do is PageDecisions' (web/page-decisions.js, inlined
-// before this script); this script asks it and acts on the page.
+// page is read. What to do is PageDecisions'; this script asks it and acts
+// on the page.
+import PageDecisions from "./page-decisions.js";
+
 (function () {
   "use strict";
 
