@@ -40,8 +40,13 @@ import PageDecisions from "./page-decisions.js";
   // module's script as a string literal, which the script engine scans when
   // it compiles the script and again when it first calls the module: the
   // page would load later.
+  // The browser's own decoder, where it has one, takes a tenth of the time.
   function embeddedBytes(id) {
-    const text = atob(document.getElementById(id).textContent.trim());
+    const base64 = document.getElementById(id).textContent.trim();
+    if (Uint8Array.fromBase64) {
+      return Uint8Array.fromBase64(base64);
+    }
+    const text = atob(base64);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) {
       bytes[i] = text.charCodeAt(i);
