@@ -1,25 +1,10 @@
-// The page on any screen and inside another page: the window at the scale
-// that fits, the bar's switch to 100 %, help on a long press, Enter moving
-// to the next box, the focused box and an open box in the visible part of
-// the screen, the printed page, and the page in a frame of a course's page
-// (no scroll, no focus taken, Tab out at both ends).
+// The page on a desktop's, a tablet's and a phone's screen: the window at
+// the scale that fits, the bar's switch to 100 %, help on a long press,
+// Enter moving to the next box, and the focused box and an open box in the
+// visible part of the screen.
 
-import { readFileSync } from "node:fs";
-import { createServer } from "node:http";
-
-const touch = { hasTouch: true, isMobile: true };
-const devices = [
-  { name: "desktop 1366×768", viewport: { width: 1366, height: 768 } },
-  { name: "desktop 1920×1080", viewport: { width: 1920, height: 1080 } },
-  { name: "tablet 820×1180", viewport: { width: 820, height: 1180 }, ...touch },
-  { name: "phone 390×844", viewport: { width: 390, height: 844 }, ...touch },
-  { name: "phone 844×390", viewport: { width: 844, height: 390 }, ...touch },
-];
-const touchDevices = devices.filter((device) => device.hasTouch);
-
-function contextOptions({ name, ...options }) {
-  return options;
-}
+import { check, devtools } from "../support/fixture.mjs";
+import { contextOptions, devices, touchDevices } from "../support/devices.mjs";
 
 // What the user sees of the page (its visual viewport), the window's and
 // the bar's boxes and the scale the window is drawn at.
@@ -64,7 +49,7 @@ function inside(inner, outer) {
 // whole in view below the bar, as large as the room lets it be (it fills the
 // room's width or height), centred, and laid out as at 100 %, only larger or
 // smaller; the bar's button switches to 100 % and back.
-export async function checkFit({ openPage, expectEqual, tables }) {
+async function checkFit({ openPage, expectEqual, tables }) {
   const [width, height] = tables.client;
   for (const device of devices) {
     const page = await openPage("it-IT", contextOptions(device));
@@ -159,7 +144,7 @@ async function untouched(page, tables) {
 // takes neither the focus nor the text nor a click; a tap elsewhere hides
 // it. A box with a text too wide for it shows the text too, as its
 // tooltip does.
-export async function checkLongPress({ openPage, expectEqual, tables }) {
+async function checkLongPress({ openPage, expectEqual, tables }) {
   const w = tables.wholeText;
   const help = tables.helpAndNames["it-IT"].help;
   const cases = [
@@ -169,7 +154,8 @@ export async function checkLongPress({ openPage, expectEqual, tables }) {
   ];
   for (const device of touchDevices) {
     const page = await openPage("it-IT", contextOptions(device));
-    const cdp = await page.context().newCDPSession(page);
+    // Touch and the page's zoom through Chromium's DevTools protocol.
+    const cdp = await devtools(page);
     for (const c of cases) {
       if (c.text !== null) {
         await page.evaluate(([id, text]) => {
@@ -231,7 +217,7 @@ export async function checkLongPress({ openPage, expectEqual, tables }) {
 // Enter in a box, an on-screen keyboard's action key ("next" on every box),
 // moves to the next box in the window's Tab order, round from the last;
 // on a button it presses the button.
-export async function checkEnter({ openPage, expectEqual, tables, setState, state }) {
+async function checkEnter({ openPage, expectEqual, tables, setState, state }) {
   const page = await openPage("it-IT", contextOptions(touchDevices[2]));
   const hints = await page.evaluate(() =>
     Array.from(document.querySelectorAll("#Form1 > input"))
@@ -269,12 +255,13 @@ export async function checkEnter({ openPage, expectEqual, tables, setState, stat
 // The part of the screen the user sees shrinks (a pinch zoom here, an
 // on-screen keyboard on a phone): the box with the focus stays in it, and
 // an open box is whole in it, with its OK, at every size of the screen.
-export async function checkInView({ openPage, expectEqual, tables, setState, closeBox }) {
+async function checkInView({ openPage, expectEqual, tables, setState, closeBox }) {
   const g = tables.gammaNotANumber;
   for (const device of touchDevices) {
     for (const zoom of [1, 3]) {
       const page = await openPage("it-IT", contextOptions(device));
-      const cdp = await page.context().newCDPSession(page);
+      // Touch and the page's zoom through Chromium's DevTools protocol.
+    const cdp = await devtools(page);
       await page.evaluate((id) => document.getElementById(id).focus({ preventScroll: true }), "Vs(99)");
       await cdp.send("Emulation.setPageScaleFactor", { pageScaleFactor: zoom });
       await page.waitForFunction((zoom) => window.visualViewport.scale === zoom, zoom);
@@ -308,125 +295,7 @@ export async function checkInView({ openPage, expectEqual, tables, setState, clo
   }
 }
 
-// Printed, the window comes out whole on one page in landscape, at 100 %,
-// without the bar.
-export async function checkPrint({ openPage, expectEqual, tables }) {
-  const page = await openPage("it-IT", contextOptions(devices[1]));
-  for (const format of ["A4", "Letter"]) {
-    const pdf = (await page.pdf({ format, preferCSSPageSize: true })).toString("latin1");
-    const pages = pdf.match(/\/Type\s*\/Page\b/g)?.length ?? 0;
-    const box = pdf.match(/\/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]/);
-    expectEqual(`print on ${format}: one page, in landscape`, [pages, box !== null && Number(box[1]) > Number(box[2])], [
-      1,
-      true,
-    ]);
-  }
-  await page.emulateMedia({ media: "print" });
-  const printed = await page.evaluate(() => {
-    const r = document.getElementById("Form1").getBoundingClientRect();
-    const bar = document.getElementById("Bar");
-    return [r.width, r.height, bar ? getComputedStyle(bar).display : null];
-  });
-  expectEqual("print: the window at 100 %, no bar", printed, [...tables.client, "none"]);
-  await page.context().close();
-}
-
-// The line README.md gives a teacher for a course page, as the guide gives it.
-function courseLine() {
-  const line = (file) =>
-    readFileSync(new URL(`../../../${file}`, import.meta.url), "utf8").match(/<iframe [^\n]*<\/iframe>/)?.[0] ?? null;
-  return [line("README.md"), line("docs/guide.md")];
-}
-
-// Serves `files` (path to [type, text]) on 127.0.0.1; gives its origin.
-async function serve(files) {
-  const server = createServer((request, response) => {
-    const file = files.get(request.url);
-    response.writeHead(file ? 200 : 404, { "content-type": file ? file[0] : "text/plain" });
-    response.end(file ? file[1] : "");
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { server, origin: `http://127.0.0.1:${server.address().port}` };
-}
-
-// Inside a tall course page, far down, in the line the README gives (other
-// origin, sandboxed) and in a plain frame of the same origin: opening
-// scrolls nothing and takes no focus; Tab from the link before the frame
-// enters the page at its bar, then the window's first control; Tab from the
-// window's last control goes to the link after the frame, Shift+Tab from its
-// first one back through the bar to the link before it.
-export async function checkEmbedded({ browser, expectEqual, tables, pagePath }) {
-  const [readme, guide] = courseLine();
-  expectEqual("a course page: README and the guide give the same line", [readme !== null, readme], [true, guide]);
-  if (readme === null) {
-    return;
-  }
-  const page = readFileSync(pagePath);
-  const file = "/policy-iteration.html";
-  const pages = await serve(new Map([[file, ["text/html", page]]]));
-  const host = (frame) =>
-    `<!DOCTYPE html><html><body><a id="before" href="#">before</a>` +
-    `<div style="height: 3000px"></div>${frame}<a id="after" href="#">after</a>` +
-    `<div style="height: 2000px"></div></body></html>`;
-  const hosts = await serve(
-    new Map([
-      ["/other.html", ["text/html", host(readme.replace(/src="[^"]*"/, `src="${pages.origin}${file}"`))]],
-      [file, ["text/html", page]],
-      ["/same.html", ["text/html", host(`<iframe src="${file}" width="1000" height="640"></iframe>`)]],
-    ]),
-  );
-  const order = tables.tabOrder.filter((id) => {
-    const button = tables.buttons.indexOf(id);
-    return button < 0 || tables.startEnabled[button];
-  });
-  for (const [name, path] of [
-    ["another origin, the README's line", "/other.html"],
-    ["the same origin", "/same.html"],
-  ]) {
-    const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
-    const tab = await context.newPage();
-    await tab.goto(hosts.origin + path);
-    const frame = tab.frames()[1];
-    await frame.waitForFunction(() => document.getElementById("Form1")?.childElementCount > 0);
-    const focus = () =>
-      Promise.all([
-        tab.evaluate(() => document.activeElement.id || document.activeElement.tagName),
-        frame.evaluate(() => document.activeElement.id || document.activeElement.tagName),
-      ]);
-    expectEqual(
-      `embedded, ${name}: opening scrolls nothing and takes no focus`,
-      [await tab.evaluate(() => window.scrollY), await focus()],
-      [0, ["BODY", "BODY"]],
-    );
-    const bar = await frame.evaluate(() =>
-      Array.from(document.querySelectorAll("#Bar button, #Bar a")).map((control) => control.id),
-    );
-    const press = async (key, times) => {
-      const seen = [];
-      for (let i = 0; i < times; ++i) {
-        await tab.keyboard.press(key);
-        seen.push((await focus())[1]);
-      }
-      return seen;
-    };
-    await tab.focus("#before");
-    const entered = await press("Tab", bar.length + 1);
-    await frame.focus(`[id="${order[order.length - 1]}"]`);
-    await tab.keyboard.press("Tab");
-    const left = await focus();
-    await tab.keyboard.press("Shift+Tab");
-    const back = await focus();
-    await frame.focus(`[id="${order[0]}"]`);
-    const through = await press("Shift+Tab", bar.length);
-    await tab.keyboard.press("Shift+Tab");
-    const out = await focus();
-    expectEqual(
-      `embedded, ${name}: Tab and Shift+Tab leave the window at its ends`,
-      [entered, left[0], back, through, out[0]],
-      [[...bar, order[0]], "after", ["IFRAME", order[order.length - 1]], [...bar].reverse(), "before"],
-    );
-    await context.close();
-  }
-  pages.server.close();
-  hosts.server.close();
-}
+check("fit on a", {}, checkFit);
+check("long press on", {}, checkLongPress);
+check("Enter", {}, checkEnter);
+check("in view", {}, checkInView);

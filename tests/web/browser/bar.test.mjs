@@ -1,0 +1,135 @@
+// What the page says about itself: the static title, the document's
+// language, the line shown without JavaScript and the embedded icon; the
+// bar above the window, with the program's name and release, "Guide" and
+// the licence with where the source is; and Enter on a focused button,
+// which the page presses as every web page does (the desktop's buttons take
+// Space alone).
+
+import { check } from "../support/fixture.mjs";
+
+// The page as it is read, before and without any script: its title, its
+// language, its line for a browser without JavaScript and its icon, and no
+// request leaving it.
+async function checkPageAsRead({ newContext, pageUrl, tables, expectEqual }) {
+  const requests = [];
+  const context = await newContext({ javaScriptEnabled: false, locale: "it-IT" }, requests);
+  const page = await context.newPage();
+  await page.goto(pageUrl);
+  const read = await page.evaluate(() => {
+    const line = document.querySelector("noscript > *");
+    const icon = document.querySelector('link[rel="icon"]');
+    return {
+      title: document.title,
+      lang: document.documentElement.lang,
+      noscript: line
+        ? [line.textContent.includes("JavaScript"), line.getBoundingClientRect().height > 0]
+        : null,
+      icon: icon ? icon.href.slice(0, 22) : null,
+      guide: document.getElementById("OpenGuide")?.getClientRects().length ?? null,
+    };
+  });
+  expectEqual("as read: the title is the program's", read.title, tables.title);
+  expectEqual("as read: the document's language", read.lang, "en");
+  expectEqual("as read: without JavaScript, a line says the page needs it", read.noscript, [
+    true,
+    true,
+  ]);
+  expectEqual("as read: the icon is an embedded PNG", read.icon, "data:image/png;base64,");
+  expectEqual("as read: without JavaScript, no Guide that cannot open", read.guide, 0);
+  expectEqual("as read: no request leaves the page", requests, []);
+  await context.close();
+}
+
+// The bar, on a started page: its texts from the program's identity, above
+// the window and clear of it; the icon a picture the browser decodes; the
+// window and its box marked with the language of their help and reports.
+async function checkBar({ page, tables, expectEqual }, locale) {
+  const present = await page.evaluate(() =>
+    ["Bar", "OpenGuide", "Guide"].filter((id) => document.getElementById(id) !== null),
+  );
+  const wanted = ["Bar", "OpenGuide", "Guide"];
+  if (!expectEqual(`${locale} bar: the bar, its Guide and the guide`, present, wanted)) {
+    return;
+  }
+  const shown = await page.evaluate(async () => {
+    const bar = document.getElementById("Bar");
+    const form = document.getElementById("Form1");
+    const icon = new Image();
+    icon.src = document.querySelector('link[rel="icon"]').href;
+    await icon.decode();
+    const language = (id) => document.getElementById(id).closest("[lang]").lang;
+    const link = bar.querySelector("a");
+    return {
+      release: bar.querySelector(".release").textContent,
+      guide: document.getElementById("OpenGuide").textContent,
+      licence: bar.querySelector(".licence").textContent.replace(/\s+/g, " "),
+      link: [link.href, link.textContent, link.target],
+      clear: bar.getBoundingClientRect().bottom <= form.getBoundingClientRect().top,
+      slim: bar.getBoundingClientRect().height <= 32,
+      icon: [icon.naturalWidth > 0, icon.naturalHeight > 0],
+      languages: ["Bar", "Guide", "Form1", "Box"].map(language),
+    };
+  });
+  const release = `${tables.title} ${tables.release}`;
+  expectEqual(`${locale} bar: the name and release`, shown.release, release);
+  expectEqual(`${locale} bar: Guide`, shown.guide, "Guide");
+  expectEqual(`${locale} bar: the licence`, shown.licence.includes("GNU GPL 3 or later"), true);
+  expectEqual(`${locale} bar: where the source is, opened beside the page`, shown.link, [
+    tables.homepage,
+    tables.homepage,
+    "_blank",
+  ]);
+  expectEqual(`${locale} bar: slim, above the window and clear of it`, [shown.slim, shown.clear], [
+    true,
+    true,
+  ]);
+  expectEqual(`${locale} bar: the icon is a picture`, shown.icon, [true, true]);
+  const language = locale.startsWith("it") ? "it" : "en";
+  expectEqual(
+    `${locale} bar: languages of the bar, the guide, the window and its box`,
+    shown.languages,
+    ["en", "en", language, language],
+  );
+}
+
+// Enter and Space on a focused button press it, as on any web page; Enter in
+// a box presses nothing, as on the desktop.
+async function checkEnterOnButton({
+  page,
+  tables,
+  expectEqual,
+  setState,
+  state,
+  dialog,
+  closeBox,
+}) {
+  const first = tables.example.steps[0];
+  const cases = [
+    { focus: first.click, key: "Enter", pressed: true },
+    { focus: first.click, key: "Space", pressed: true },
+    { focus: "Gamma", key: "Enter", pressed: false },
+  ];
+  for (const c of cases) {
+    await setState(page, tables.example.texts, tables.startEnabled);
+    await page.focus(`[id="${c.focus}"]`);
+    await page.keyboard.press(c.key);
+    const box = await dialog(page);
+    const message = box.open ? box.text : null;
+    if (box.open) {
+      await closeBox(page);
+    }
+    const after = await state(page);
+    const [texts, flags, wanted] = c.pressed
+      ? [first.textsAfter, first.flagsAfter, first.message]
+      : [tables.example.texts, tables.startEnabled, null];
+    const changed = tables.boxes.filter((id, i) => after.texts[i] !== texts[i]);
+    const name = `${c.key} on ${c.focus}: ${c.pressed ? "pressed" : "nothing pressed"}`;
+    expectEqual(name, [changed, after.flags, message], [[], flags, wanted]);
+  }
+}
+
+check("as read", {}, checkPageAsRead);
+for (const locale of ["it-IT", "en-US"]) {
+  check(`${locale} bar`, { locale }, (t) => checkBar(t, locale));
+}
+check("Enter and Space on a focused button", { locale: "it-IT" }, checkEnterOnButton);
