@@ -65,11 +65,17 @@ async function checkEmbedded({ newContext, expectEqual, tables, pagePath }) {
     await tab.goto(hosts.origin + path);
     const frame = tab.frames()[1];
     await frame.waitForFunction(() => document.getElementById("Form1")?.childElementCount > 0);
-    const focus = () =>
-      Promise.all([
+    // Where the focus is in the course page and in the frame, once a frame
+    // of each has passed: the frame of another origin runs in a process of
+    // its own, which tells the course page of a move a little later.
+    const frameDone = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    const focus = async () => {
+      await Promise.all([tab.evaluate(frameDone), frame.evaluate(frameDone)]);
+      return Promise.all([
         tab.evaluate(() => document.activeElement.id || document.activeElement.tagName),
         frame.evaluate(() => document.activeElement.id || document.activeElement.tagName),
       ]);
+    };
     expectEqual(
       `embedded, ${name}: opening scrolls nothing and takes no focus`,
       [await tab.evaluate(() => window.scrollY), await focus()],

@@ -75,6 +75,25 @@ function same(actual, expected) {
   }
 }
 
+// A page a check left clean, by its locale, for the file's next check in
+// that locale: a fresh page's WebAssembly is not yet compiled at its best,
+// and opening one costs a third of a second.
+const spare = new Map();
+after(() => spare.clear());
+
+// The page can serve the next check as if fresh: no box or guide open, the
+// window at 100 %.
+async function clean(page) {
+  return page
+    .evaluate(
+      () =>
+        !document.getElementById("Box").open &&
+        !document.getElementById("Guide")?.open &&
+        document.documentElement.dataset.scale === "100",
+    )
+    .catch(() => false);
+}
+
 // The keys that close a box, taken in turn.
 const closingKeys = ["Enter", "Space", "Escape"];
 let closings = 0;
@@ -102,7 +121,7 @@ class Run {
     this.expectRefusal = (on) => {
       this.refusalExpected = on;
     };
-    for (const name of ["openPage", "newContext", "click", "state", "setState", "dialog", "closeBox"]) {
+    for (const name of ["openPage", "pageFor", "watch", "newContext", "click", "state", "setState", "dialog", "closeBox"]) {
       this[name] = this[name].bind(this);
     }
   }
@@ -141,18 +160,24 @@ class Run {
       ...(device ?? { viewport: { width: 1000, height: 620 } }),
     });
     const page = await context.newPage();
-    page.on("pageerror", (error) => this.problems.push(`${locale}: page error: ${error.message}`));
-    page.on("console", (message) => {
-      if ((message.type() === "error" || message.type() === "warning") && !this.refusalExpected) {
-        this.problems.push(`${locale}: console ${message.type()}: ${message.text()}`);
-      }
-    });
+    this.watch(page, locale);
     await page.goto(pageUrl);
     await page.waitForSelector("html[data-ready=true]");
     if (!device) {
       await page.evaluate(() => document.getElementById("Scale").click());
     }
     return page;
+  }
+
+  // Keeps the page's errors, and its console's errors and warnings, as the
+  // check's problems.
+  watch(page, locale) {
+    page.on("pageerror", (error) => this.problems.push(`${locale}: page error: ${error.message}`));
+    page.on("console", (message) => {
+      if ((message.type() === "error" || message.type() === "warning") && !this.refusalExpected) {
+        this.problems.push(`${locale}: console ${message.type()}: ${message.text()}`);
+      }
+    });
   }
 
   // Sets every box's text and the three buttons' flags, as the desktop's
@@ -226,9 +251,33 @@ class Run {
     await page.mouse.click(...middle);
   }
 
-  async close() {
+  // The check's page in `locale`, a clean one a passing check left, else a
+  // fresh one.
+  async pageFor(locale, device) {
+    if (!device && spare.has(locale)) {
+      const { page, context } = spare.get(locale);
+      spare.delete(locale);
+      this.contexts.push(context);
+      this.watch(page, locale);
+      return page;
+    }
+    return this.openPage(locale, device);
+  }
+
+  // Keeps the page for the next check when this one passed and left it
+  // clean; closes every other context it opened.
+  async close(page, locale, passed) {
+    let kept = null;
+    if (page && passed && !page.isClosed() && (await clean(page))) {
+      kept = page.context();
+      spare.set(locale, { page, context: kept });
+      page.removeAllListeners("pageerror");
+      page.removeAllListeners("console");
+    }
     for (const context of this.contexts) {
-      await context.close().catch(() => {});
+      if (context !== kept) {
+        await context.close().catch(() => {});
+      }
     }
   }
 }
@@ -245,7 +294,8 @@ export function differences(actual, expected) {
 }
 
 // Registers the check `name`. With `locale` (and `device`) it runs on a
-// fresh page opened so, as `page`; without, it opens what it needs through
+// page opened so, as `page`: a fresh one, or with no device the clean page
+// of the file's last passing check in that locale; without, it opens what it needs through
 // `openPage` and `newContext`. Each row it compares is a subtest named as
 // the row, under the check's name, so that a name pattern finds the check
 // and its rows together.
@@ -253,14 +303,15 @@ export function check(name, { locale, device } = {}, body) {
   test(name, async (t) => {
     const run = new Run(name);
     let failure = null;
+    let page = null;
     try {
-      const page = locale ? await run.openPage(locale, device) : null;
+      page = locale ? await run.pageFor(locale, device) : null;
       await body({ ...run, page, run });
     } catch (error) {
       failure = error;
-    } finally {
-      await run.close();
     }
+    const passed = failure === null && run.problems.length === 0 && run.rows.every((row) => same(row.actual, row.expected));
+    await run.close(device ? null : page, locale, passed);
     for (const row of run.rows) {
       const rowName = row.name.startsWith(name) ? row.name : `${name}: ${row.name}`;
       await t.test(rowName, () => assert.deepStrictEqual(row.actual, row.expected));
