@@ -44,6 +44,23 @@ function inside(inner, outer) {
   );
 }
 
+// The scale at which the window, with the picture beside or under it when
+// shown, fits the room below the bar, from the tables' sizes: the larger of
+// the two arrangements'.
+function fittingScale(tables, [roomWidth, roomHeight], withPicture) {
+  const [width, height] = tables.client;
+  const [pictureWidth, pictureHeight] = tables.pictureSize;
+  const gap = tables.pictureGap;
+  const fitting = ([w, h]) => Math.min(roomWidth / w, roomHeight / h);
+  if (!withPicture) {
+    return fitting([width, height]);
+  }
+  return Math.max(
+    fitting([width + gap + pictureWidth, Math.max(height, pictureHeight)]),
+    fitting([Math.max(width, pictureWidth), height + gap + pictureHeight]),
+  );
+}
+
 // At fit, the window, with the picture of the board where it is shown, is
 // whole in view below the bar, as large as the room lets it be (it fills the
 // room's width or height), centred, and laid out as at 100 %, only larger or
@@ -62,9 +79,7 @@ async function checkFit({ openPage, expectEqual, tables }) {
       right: Math.max(w.right, p.right),
       bottom: Math.max(w.bottom, p.bottom),
     };
-    const scale = s.picture
-      ? (w.right - w.left) / width
-      : Math.min(s.room[0] / width, (s.room[1] - s.bar.bottom) / height);
+    const scale = fittingScale(tables, [s.room[0], s.room[1] - s.bar.bottom], s.picture !== null);
     const fills =
       Math.abs(group.right - group.left - (room.right - room.left)) < 1 ||
       Math.abs(group.bottom - group.top - (room.bottom - room.top)) < 1;
