@@ -65,12 +65,14 @@ async function checkEmbedded({ newContext, expectEqual, tables, pagePath }) {
     await tab.goto(hosts.origin + path);
     const frame = tab.frames()[1];
     await frame.waitForFunction(() => document.getElementById("Form1")?.childElementCount > 0);
-    // Where the focus is in the course page and in the frame, once a frame
-    // of each has passed: the frame of another origin runs in a process of
-    // its own, which tells the course page of a move a little later.
-    const frameDone = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    // Where the focus is in the course page and in the frame, once a task of
+    // each has run: the frame of another origin runs in a process of its
+    // own, which tells the course page of a move a little later. (A frame
+    // out of view draws no frames.)
+    const taskDone = () => new Promise((done) => setTimeout(done, 0));
     const focus = async () => {
-      await Promise.all([tab.evaluate(frameDone), frame.evaluate(frameDone)]);
+      await frame.evaluate(taskDone);
+      await tab.evaluate(taskDone);
       return Promise.all([
         tab.evaluate(() => document.activeElement.id || document.activeElement.tagName),
         frame.evaluate(() => document.activeElement.id || document.activeElement.tagName),
