@@ -1,7 +1,12 @@
-// The window's frames as a screen reader finds them, the window's first
+// The window as a screen reader finds it: its frames' groups in the
+// accessibility tree and axe-core's rules over the page; the window's first
 // frame, and the focus a command moves.
 
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { check, devtools } from "../support/fixture.mjs";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 // The caption of the frame whose rectangle holds the control's, or null.
 function frameCaptionOf(tables, id) {
@@ -121,6 +126,54 @@ async function checkFocusScrollsNothing({ page, expectEqual, tables, setState, s
   }
 }
 
+// axe-core's rules over the page as it opens, with a box open, and after
+// the guide's worked example: a serious or critical violation anywhere in
+// the page fails; every other violation is printed. The script is
+// evaluated through the DevTools protocol, which the page's
+// Content-Security-Policy does not govern.
+async function checkAxe({ page, expectEqual, tables, setState, click, dialog, closeBox }) {
+  // With the picture of the board shown beside the window.
+  await page.click("#ShowPicture");
+  await page.evaluate(axeSource);
+  const audit = async (when) => {
+    const violations = await page.evaluate(async () => {
+      const results = await window.axe.run(document, { resultTypes: ["violations"] });
+      return results.violations.map(({ id, impact, help, nodes }) => {
+        const targets = nodes.map((node) => node.target.join(" "));
+        return { id, impact, help, targets };
+      });
+    });
+    const grave = ({ impact }) => impact === "serious" || impact === "critical";
+    expectEqual(
+      `axe-core ${when}: no serious or critical violation`,
+      violations
+        .filter(grave)
+        .map(({ id, impact, targets }) => `${impact} ${id}: ${targets.slice(0, 5).join(", ")}`),
+      [],
+    );
+    for (const { id, impact, help, targets } of violations.filter((v) => !grave(v))) {
+      console.log(`axe-core ${when}: ${impact} ${id} (${help}): ${targets.slice(0, 3).join(", ")}`);
+    }
+  };
+  await audit("at start");
+
+  await setState(page, tables.example.texts, tables.startEnabled);
+  let opened = false;
+  for (const step of tables.example.steps) {
+    await click(page, step.click);
+    if ((await dialog(page)).open) {
+      if (!opened) {
+        await audit("with a box open");
+        opened = true;
+      }
+      await closeBox(page);
+    }
+  }
+  expectEqual("axe-core: the worked example opened a box", opened, true);
+  await audit("after the worked example");
+}
+
 check("accessibility tree", { locale: "it-IT" }, checkFrameGroups);
+check("axe-core", { locale: "it-IT" }, checkAxe);
 check("the first frame with the window", {}, checkFirstFrame);
 check("a command moves the focus and scrolls nothing", { locale: "it-IT" }, checkFocusScrollsNothing);

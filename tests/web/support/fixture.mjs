@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import { engine, openBrowser } from "./engines.mjs";
 
 const top = new URL("../../../", import.meta.url);
 
@@ -26,24 +26,11 @@ export const tables = JSON.parse(
   readFileSync(process.env.PI_TABLES || fileURLToPath(new URL("build/web/page-tables.json", top)), "utf8"),
 );
 
-// The browser engine the checks drive: the one place that knows which.
-const engines = {
-  chromium: () =>
-    chromium.launch({
-      executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
-      // Composited without the emulated GPU, which costs a quarter more time
-      // and changes nothing checked here; as root only without its sandbox.
-      args: ["--disable-gpu", ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [])],
-    }),
-};
-export const engine = process.env.PI_ENGINE || "chromium";
-
+// The browser of this file's checks: the server's at PI_BROWSER_ENDPOINT,
+// else one of their own.
 let launched = null;
 async function browser() {
-  if (!engines[engine]) {
-    throw new Error(`no browser engine named ${engine}`);
-  }
-  launched ??= engines[engine]();
+  launched ??= openBrowser(engine, process.env.PI_BROWSER_ENDPOINT);
   return launched;
 }
 after(async () => {
@@ -51,6 +38,8 @@ after(async () => {
     await (await launched).close();
   }
 });
+
+export { engine };
 
 // Chromium's DevTools protocol, for the checks that need it (input sent all
 // at once, the accessibility tree, touch, the page's zoom); one session a
