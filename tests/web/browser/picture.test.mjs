@@ -307,7 +307,7 @@ async function checkPictureHostile({ page, tables, expectEqual, setState }) {
 // The bar's button hides and shows the picture and says which; the picture
 // is on at start where it fits beside the window at 100 %, and off where
 // not; it takes no focus, from Tab or a press on it.
-async function checkPictureToggle({ openPage, tables, expectEqual, setState, state }) {
+async function checkPictureToggle({ openPage, release, tables, expectEqual, setState, state }) {
   for (const [viewport, on] of [
     [{ width: 1920, height: 1080 }, true],
     [{ width: 1000, height: 620 }, false],
@@ -356,7 +356,7 @@ async function checkPictureToggle({ openPage, tables, expectEqual, setState, sta
     }
     const after = await state(page);
     expectEqual(`${name}: the window's texts and flags unchanged`, [after.texts, after.flags], [before.texts, before.flags]);
-    await page.context().close();
+    await release(page);
   }
 }
 

@@ -6,7 +6,7 @@ import { contextOptions, devices } from "../support/devices.mjs";
 
 // Printed, the window comes out whole on one page in landscape, at 100 %,
 // without the bar.
-async function checkPrint({ openPage, expectEqual, tables }) {
+async function checkPrint({ openPage, release, expectEqual, tables }) {
   const page = await openPage("it-IT", contextOptions(devices[1]));
   for (const format of ["A4", "Letter"]) {
     const pdf = (await page.pdf({ format, preferCSSPageSize: true })).toString("latin1");
@@ -24,7 +24,7 @@ async function checkPrint({ openPage, expectEqual, tables }) {
     return [r.width, r.height, bar ? getComputedStyle(bar).display : null];
   });
   expectEqual("print: the window at 100 %, no bar", printed, [...tables.client, "none"]);
-  await page.context().close();
+  await release(page);
 }
 
 check("print", {}, checkPrint);

@@ -65,7 +65,7 @@ function fittingScale(tables, [roomWidth, roomHeight], withPicture) {
 // whole in view below the bar, as large as the room lets it be (it fills the
 // room's width or height), centred, and laid out as at 100 %, only larger or
 // smaller; the bar's button switches to 100 % and back.
-async function checkFit({ openPage, expectEqual, tables }) {
+async function checkFit({ openPage, release, expectEqual, tables }) {
   const [width, height] = tables.client;
   for (const device of devices) {
     const page = await openPage("it-IT", contextOptions(device));
@@ -119,7 +119,7 @@ async function checkFit({ openPage, expectEqual, tables }) {
     );
     expectEqual(`fit on a ${device.name}: every control in its place`, misplaced, []);
     if (s.toggle === null) {
-      await page.context().close();
+      await release(page);
       continue;
     }
     await page.click("#Scale");
@@ -136,14 +136,14 @@ async function checkFit({ openPage, expectEqual, tables }) {
       [back.window, back.toggle],
       [s.window, "100 %"],
     );
-    await page.context().close();
+    await release(page);
   }
 }
 
 // Enter in a box, an on-screen keyboard's action key ("next" on every box),
 // moves to the next box in the window's Tab order, round from the last;
 // on a button it presses the button.
-async function checkEnter({ openPage, expectEqual, tables, setState, state }) {
+async function checkEnter({ openPage, release, expectEqual, tables, setState, state }) {
   const page = await openPage("it-IT", contextOptions(touchDevices[2]));
   const hints = await page.evaluate(() =>
     Array.from(document.querySelectorAll("#Form1 > input"))
@@ -175,7 +175,7 @@ async function checkEnter({ openPage, expectEqual, tables, setState, state }) {
   await page.keyboard.press("Enter");
   const after = await state(page);
   expectEqual("Enter on a button presses it", [after.flags, after.focus], [t.to, t.focusAfter]);
-  await page.context().close();
+  await release(page);
 }
 
 check("fit on a", {}, checkFit);

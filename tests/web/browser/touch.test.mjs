@@ -24,7 +24,7 @@ async function untouched(page, tables) {
 // takes neither the focus nor the text nor a click; a tap elsewhere hides
 // it. A box with a text too wide for it shows the text too, as its
 // tooltip does.
-async function checkLongPress({ openPage, expectEqual, tables }) {
+async function checkLongPress({ openPage, release, expectEqual, tables }) {
   const w = tables.wholeText;
   const help = tables.helpAndNames["it-IT"].help;
   const cases = [
@@ -90,14 +90,14 @@ async function checkLongPress({ openPage, expectEqual, tables }) {
         true,
       );
     }
-    await page.context().close();
+    await release(page);
   }
 }
 
 // The part of the screen the user sees shrinks (a pinch zoom here, an
 // on-screen keyboard on a phone): the box with the focus stays in it, and
 // an open box is whole in it, with its OK, at every size of the screen.
-async function checkInView({ openPage, expectEqual, tables, setState, closeBox }) {
+async function checkInView({ openPage, release, expectEqual, tables, setState, closeBox }) {
   const g = tables.gammaNotANumber;
   for (const device of touchDevices) {
     for (const zoom of [1, 3]) {
@@ -132,7 +132,7 @@ async function checkInView({ openPage, expectEqual, tables, setState, closeBox }
         [true, true, true],
       );
       await closeBox(page);
-      await page.context().close();
+      await release(page);
     }
   }
 }

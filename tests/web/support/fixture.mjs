@@ -64,21 +64,30 @@ function same(actual, expected) {
   }
 }
 
-// A page a check left clean, by its locale, for the file's next check in
-// that locale: a fresh page's WebAssembly is not yet compiled at its best,
-// and opening one costs a third of a second.
+// Pages left clean, by the locale and device they were opened for, for the
+// file's next check that asks for such a page: opening one costs half a
+// second of the processor, and a fresh page's WebAssembly is not yet
+// compiled at its best. Each page's key and the scale it opened at.
 const spare = new Map();
+const opened = new WeakMap();
 after(() => spare.clear());
+const keyOf = (locale, device) => JSON.stringify([locale, device ?? null]);
 
 // The page can serve the next check as if fresh: no box or guide open, the
-// window at 100 %.
+// window at the scale it opened at, the view not zoomed, shown on a screen.
 async function clean(page) {
+  if (page.isClosed()) {
+    return false;
+  }
   return page
     .evaluate(
-      () =>
+      (scale) =>
         !document.getElementById("Box").open &&
         !document.getElementById("Guide")?.open &&
-        document.documentElement.dataset.scale === "100",
+        document.documentElement.dataset.scale === scale &&
+        window.visualViewport.scale === 1 &&
+        !matchMedia("print").matches,
+      opened.get(page).scale,
     )
     .catch(() => false);
 }
@@ -110,7 +119,8 @@ class Run {
     this.expectRefusal = (on) => {
       this.refusalExpected = on;
     };
-    for (const name of ["openPage", "pageFor", "watch", "newContext", "click", "state", "setState", "dialog", "closeBox"]) {
+    this.released = [];
+    for (const name of ["openPage", "release", "watch", "newContext", "click", "state", "setState", "dialog", "closeBox"]) {
       this[name] = this[name].bind(this);
     }
   }
@@ -141,9 +151,18 @@ class Run {
 
   // A fresh page in the language given, on a desktop's screen with the
   // window at 100 %, as the desktop draws it, or on the device given (the
-  // context's options), the window at the scale that fits; every page
-  // error and console error or warning is a problem of the check's.
+  // context's options), the window at the scale that fits: a clean page a
+  // check handed back (`release`), or a fresh one. Every page error and
+  // console error or warning is a problem of the check's.
   async openPage(locale, device) {
+    const key = keyOf(locale, device);
+    if (spare.has(key)) {
+      const page = spare.get(key);
+      spare.delete(key);
+      this.contexts.push(page.context());
+      this.watch(page, locale);
+      return page;
+    }
     const context = await this.newContext({
       locale,
       ...(device ?? { viewport: { width: 1000, height: 620 } }),
@@ -155,6 +174,7 @@ class Run {
     if (!device) {
       await page.evaluate(() => document.getElementById("Scale").click());
     }
+    opened.set(page, { key, scale: await page.evaluate(() => document.documentElement.dataset.scale) });
     return page;
   }
 
@@ -240,33 +260,33 @@ class Run {
     await page.mouse.click(...middle);
   }
 
-  // The check's page in `locale`, a clean one a passing check left, else a
-  // fresh one.
-  async pageFor(locale, device) {
-    if (!device && spare.has(locale)) {
-      const { page, context } = spare.get(locale);
-      spare.delete(locale);
-      this.contexts.push(context);
-      this.watch(page, locale);
-      return page;
-    }
-    return this.openPage(locale, device);
-  }
-
-  // Keeps the page for the next check when this one passed and left it
-  // clean; closes every other context it opened.
-  async close(page, locale, passed) {
-    let kept = null;
-    if (page && passed && !page.isClosed() && (await clean(page))) {
-      kept = page.context();
-      spare.set(locale, { page, context: kept });
+  // Hands a page back for a later check, when it is clean, or closes it.
+  async release(page) {
+    const context = page.context();
+    this.contexts = this.contexts.filter((c) => c !== context);
+    if (await clean(page)) {
       page.removeAllListeners("pageerror");
       page.removeAllListeners("console");
+      spare.set(opened.get(page).key, page);
+      this.released.push(page);
+    } else {
+      await context.close().catch(() => {});
+    }
+  }
+
+  // Closes every context the check opened; when it failed, the pages it
+  // handed back too, which it may have left in a state no fresh page is in.
+  async close(passed) {
+    if (!passed) {
+      for (const page of this.released) {
+        if (spare.get(opened.get(page).key) === page) {
+          spare.delete(opened.get(page).key);
+          await page.context().close().catch(() => {});
+        }
+      }
     }
     for (const context of this.contexts) {
-      if (context !== kept) {
-        await context.close().catch(() => {});
-      }
+      await context.close().catch(() => {});
     }
   }
 }
@@ -283,9 +303,9 @@ export function differences(actual, expected) {
 }
 
 // Registers the check `name`. With `locale` (and `device`) it runs on a
-// page opened so, as `page`: a fresh one, or with no device the clean page
-// of the file's last passing check in that locale; without, it opens what it needs through
-// `openPage` and `newContext`. Each row it compares is a subtest named as
+// page opened so, as `page`, which it hands back when it passes; without,
+// it opens what it needs through `openPage` (and hands back through
+// `release`) and `newContext`. Each row it compares is a subtest named as
 // the row, under the check's name, so that a name pattern finds the check
 // and its rows together.
 export function check(name, { locale, device } = {}, body) {
@@ -294,13 +314,17 @@ export function check(name, { locale, device } = {}, body) {
     let failure = null;
     let page = null;
     try {
-      page = locale ? await run.pageFor(locale, device) : null;
+      page = locale ? await run.openPage(locale, device) : null;
       await body({ ...run, page, run });
     } catch (error) {
       failure = error;
     }
-    const passed = failure === null && run.problems.length === 0 && run.rows.every((row) => same(row.actual, row.expected));
-    await run.close(device ? null : page, locale, passed);
+    const passed =
+      failure === null && run.problems.length === 0 && run.rows.every((row) => same(row.actual, row.expected));
+    if (page && passed) {
+      await run.release(page);
+    }
+    await run.close(passed);
     for (const row of run.rows) {
       const rowName = row.name.startsWith(name) ? row.name : `${name}: ${row.name}`;
       await t.test(rowName, () => assert.deepStrictEqual(row.actual, row.expected));
