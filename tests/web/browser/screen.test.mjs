@@ -1,6 +1,6 @@
 // The page on a desktop's, a tablet's and a phone's screen: the window at
-// the scale that fits, the bar's switch to 100 %, and Enter moving to the
-// next box.
+// the scale that fits, the bar's switch to 100 %, Enter moving to the next
+// box; and printed, on one landscape page.
 
 import { check } from "../support/fixture.mjs";
 import { contextOptions, devices, touchDevices } from "../support/devices.mjs";
@@ -178,5 +178,29 @@ async function checkEnter({ openPage, release, expectEqual, tables, setState, st
   await release(page);
 }
 
+// Printed, the window comes out whole on one page in landscape, at 100 %,
+// without the bar, on A4 and on Letter. The PDF is Chromium's.
+async function checkPrint({ openPage, release, expectEqual, tables }) {
+  const page = await openPage("it-IT", contextOptions(devices[1]));
+  for (const format of ["A4", "Letter"]) {
+    const pdf = (await page.pdf({ format, preferCSSPageSize: true })).toString("latin1");
+    const pages = pdf.match(/\/Type\s*\/Page\b/g)?.length ?? 0;
+    const box = pdf.match(/\/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]/);
+    expectEqual(`print on ${format}: one page, in landscape`, [pages, box !== null && Number(box[1]) > Number(box[2])], [
+      1,
+      true,
+    ]);
+  }
+  await page.emulateMedia({ media: "print" });
+  const printed = await page.evaluate(() => {
+    const r = document.getElementById("Form1").getBoundingClientRect();
+    const bar = document.getElementById("Bar");
+    return [r.width, r.height, bar ? getComputedStyle(bar).display : null];
+  });
+  expectEqual("print: the window at 100 %, no bar", printed, [...tables.client, "none"]);
+  await release(page);
+}
+
 check("fit on a", {}, checkFit);
 check("Enter", {}, checkEnter);
+check("print", {}, checkPrint);
