@@ -42,7 +42,7 @@ after(async () => {
 export { engine };
 
 // Chromium's DevTools protocol, for the checks that need it (input sent all
-// at once, the accessibility tree, touch, the page's zoom); one session a
+// at once, the accessibility tree, touch, the page's zoom); one connection a
 // page.
 const sessions = new WeakMap();
 export async function devtools(page) {
