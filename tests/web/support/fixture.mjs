@@ -306,8 +306,9 @@ export function differences(actual, expected) {
 // page opened so, as `page`, which it hands back when it passes; without,
 // it opens what it needs through `openPage` (and hands back through
 // `release`) and `newContext`. Each row it compares is a subtest named as
-// the row, under the check's name, so that a name pattern finds the check
-// and its rows together.
+// the row, led by the check's name, so that a name pattern finds the check
+// and its rows together: Node 18 runs a subtest only when its own name
+// matches too.
 export function check(name, { locale, device } = {}, body) {
   test(name, async (t) => {
     const run = new Run(name);
