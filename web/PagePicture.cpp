@@ -15,6 +15,7 @@
 #include "engine/Move.h"
 #include "ui/ValueScale.h"
 #include "web/PackedTexts.h"
+#include "web/PictureLengths.h"
 
 // Makes `count` elements in the namespace `space` in one call. `numbers`
 // holds three for each: the index of the element it goes into (-1: the
@@ -78,14 +79,12 @@ namespace {
 
 using emscripten::val;
 
-// The picture's lengths, in the window's pixels: a cell's side, the grid's,
-// and the legend's bar and texts below the grid.
-constexpr int kCell = 36;
-constexpr int kGrid = kGridSide * kCell;
-constexpr int kLegendTop = kGrid + 8;
-constexpr int kLegendBar = 12;
-constexpr int kLegendText = kLegendTop + kLegendBar + 13;
-constexpr int kHeight = kLegendText + 5;
+using picture::kCell;
+using picture::kGrid;
+using picture::kHeight;
+using picture::kLegendBar;
+using picture::kLegendText;
+using picture::kLegendTop;
 
 constexpr const char* kSvg = "http://www.w3.org/2000/svg";
 

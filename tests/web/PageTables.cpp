@@ -2,7 +2,8 @@
 // program's title, release and home page, the window's layout, its Tab
 // order, the command flow's transitions and failing clicks, the hostile
 // texts, and the guide's worked example as the engine and the command flow
-// play it on the desktop.
+// play it on the desktop; the picture of the board's size and its gap from
+// the window.
 //
 //   page_tables OUTPUT
 
@@ -33,6 +34,7 @@
 #include "ui/PageTexts.h"
 #include "ui/TranslationTable.h"
 #include "ui/WindowLayout.h"
+#include "web/PictureLengths.h"
 
 namespace {
 
@@ -520,6 +522,8 @@ int main(int argc, char** argv) {
         {"pictureName", PictureName()},
         {"paints", Paints()},
         {"pageTexts", PageTextsInEachLanguage()},
+        {"pictureSize", {picture::kGrid, picture::kHeight}},
+        {"pictureGap", picture::kGap},
     };
     std::ofstream out(argv[1], std::ios::binary);
     out << tables.dump() << '\n';

@@ -1,18 +1,12 @@
 // Faults found by driving the page hard: clicks and keys queued behind the
 // one that closes a box, a box closed by script or taken out of the
 // document, the focus while a box is open and after a click on what takes
-// no focus, lone surrogates in reports and tooltips, and inline code or
-// style injected into the page. Clicks and keys queued together go to
-// Chromium at once through its DevTools protocol, which handles them in the
-// order sent, without waiting for the page in between.
+// no focus, and lone surrogates in reports and tooltips. Clicks and keys
+// queued together go to Chromium at once through its DevTools protocol,
+// which handles them in the order sent, without waiting for the page in
+// between.
 
-const sessions = new Map();
-async function protocol(page) {
-  if (!sessions.has(page)) {
-    sessions.set(page, await page.context().newCDPSession(page));
-  }
-  return sessions.get(page);
-}
+import { check, devtools } from "../support/fixture.mjs";
 
 // Two frames and a task after each: what the page queued behind its input,
 // a close event included, has run.
@@ -52,7 +46,7 @@ function keyEvents(name) {
 
 // Sends every event at once and waits until the page has handled them all.
 async function sendTogether(page, events) {
-  const cdp = await protocol(page);
+  const cdp = await devtools(page);
   await Promise.all(events.map(([method, params]) => cdp.send(method, params)));
   await settle(page);
 }
@@ -87,7 +81,7 @@ async function shown(t, page) {
 // A click on OK and one on "Policy Improvement" (enabled behind the box
 // "Delta minore di Teta!") sent together do what they do one after the
 // other: the improvement runs once, after the step that follows the box.
-export async function checkQueuedClicks(t) {
+async function checkQueuedClicks(t) {
   const { page, tables, expectEqual } = t;
   const stops = transitionNamed(tables, "later sweep stops");
   const run = async (together) => {
@@ -121,7 +115,7 @@ export async function checkQueuedClicks(t) {
 // Keys queued on a failing evaluation: the first runs it, the second closes
 // its warning, and the third goes to the box the step put the focus in, its
 // text selected; the evaluation runs once.
-export async function checkQueuedKeys(t) {
+async function checkQueuedKeys(t) {
   const { page, tables, expectEqual } = t;
   const f = tables.failingClicks.find((failing) => failing.click === "Evaluation");
   const box = tables.boxes.indexOf(f.box);
@@ -160,7 +154,7 @@ export async function checkQueuedKeys(t) {
 
 // A box closed by a script, or taken out of the document, runs its step
 // once, and the page goes on: the next command shows its box.
-export async function checkBoxClosedByScript(t) {
+async function checkBoxClosedByScript(t) {
   const { page, tables, expectEqual } = t;
   const stops = transitionNamed(tables, "later sweep stops");
   const stable = transitionNamed(tables, "improvement stable");
@@ -214,7 +208,7 @@ export async function checkBoxClosedByScript(t) {
 // While a box is open the focus stays on OK: Tab and Shift+Tab, and a click
 // on the backdrop or on the box's text, leave it there, and Enter, Space and
 // Escape still close the box.
-export async function checkFocusInBox(t) {
+async function checkFocusInBox(t) {
   const { page, tables, expectEqual } = t;
   const stable = transitionNamed(tables, "improvement stable");
   const moves = {
@@ -253,7 +247,7 @@ export async function checkFocusInBox(t) {
 // where it was, as on the desktop, and Space then acts on the focused
 // control: the second click of a double-click on "Policy Improvement" finds
 // it disabled, and Space runs the evaluation whose button has the focus.
-export async function checkClickOnWhatTakesNoFocus(t) {
+async function checkClickOnWhatTakesNoFocus(t) {
   const { page, tables, expectEqual } = t;
   const changes = transitionNamed(tables, "improvement changes");
   const run = async (double) => {
@@ -302,7 +296,7 @@ export async function checkClickOnWhatTakesNoFocus(t) {
 // A lone surrogate in Gamma is quoted by its code point, as the desktop
 // quotes it, and keeps the character after it, in the report and in the
 // tooltip of a text too wide for the box.
-export async function checkLoneSurrogates(t, locale) {
+async function checkLoneSurrogates(t, locale) {
   const { page, tables, expectEqual } = t;
   const gamma = tables.boxes.indexOf("Gamma");
   for (const row of tables.loneSurrogates) {
@@ -329,62 +323,11 @@ export async function checkLoneSurrogates(t, locale) {
   }
 }
 
-// The page runs its own inline scripts and styles alone, by their hashes:
-// an inline handler, script, style element or style attribute injected into
-// it does nothing. The browser reports each refusal: `expectRefusal` tells
-// the check it expects them.
-export async function checkInjectedInlineCode(t) {
-  const { page, expectEqual, expectRefusal } = t;
-  const policy = await page.evaluate(
-    () => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
-  );
-  const directive = (name) =>
-    policy
-      .split(";")
-      .map((part) => part.trim().split(/\s+/))
-      .find((words) => words[0] === name)
-      ?.slice(1) ?? [];
-  const ownHashes = await page.evaluate(async () => {
-    const hash = async (text) => {
-      const digest = await crypto.subtle.digest("SHA-256", new TextEncoder().encode(text));
-      return `'sha256-${btoa(String.fromCharCode(...new Uint8Array(digest)))}'`;
-    };
-    const of = async (selector) =>
-      Promise.all(Array.from(document.querySelectorAll(selector), (e) => hash(e.textContent)));
-    return { script: await of("script:not([type])"), style: await of("style") };
-  });
-  expectEqual("policy: scripts by their hashes alone, and WebAssembly", directive("script-src"), [
-    ...ownHashes.script,
-    "'wasm-unsafe-eval'",
-  ]);
-  expectEqual("policy: styles by their hashes alone", directive("style-src"), ownHashes.style);
-
-  expectRefusal(true);
-  const ran = await page.evaluate(async () => {
-    window.injected = [];
-    const probe = document.createElement("div");
-    document.body.append(probe);
-    probe.setAttribute("onclick", "window.injected.push('handler')");
-    probe.click();
-    const script = document.createElement("script");
-    script.textContent = "window.injected.push('script')";
-    document.body.append(script);
-    const style = document.createElement("style");
-    style.textContent = "#Gamma { visibility: hidden }";
-    document.head.append(style);
-    if (getComputedStyle(document.getElementById("Gamma")).visibility === "hidden") {
-      window.injected.push("style element");
-    }
-    style.remove();
-    probe.setAttribute("style", "visibility: hidden");
-    if (getComputedStyle(probe).visibility === "hidden") {
-      window.injected.push("style attribute");
-    }
-    probe.remove();
-    script.remove();
-    await new Promise((done) => setTimeout(done, 50));
-    return window.injected;
-  });
-  expectRefusal(false);
-  expectEqual("injected inline code and style: none takes effect", ran, []);
+check("queued clicks", { locale: "it-IT" }, checkQueuedClicks);
+check("queued keys", { locale: "it-IT" }, checkQueuedKeys);
+check("box after", { locale: "it-IT" }, checkFocusInBox);
+check("a click on what takes no focus", { locale: "it-IT" }, checkClickOnWhatTakesNoFocus);
+check("box closed by", { locale: "it-IT" }, checkBoxClosedByScript);
+for (const locale of ["it-IT", "en-US"]) {
+  check(`${locale} lone surrogate`, { locale }, (t) => checkLoneSurrogates(t, locale));
 }

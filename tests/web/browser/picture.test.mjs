@@ -7,6 +7,7 @@
 // button hides and shows it, and it takes no focus.
 
 import { readFileSync } from "node:fs";
+import { check } from "../support/fixture.mjs";
 
 const moveNames = ["U", "R", "D", "L"];
 
@@ -144,7 +145,7 @@ function guideFinalPolicy() {
     });
 }
 
-export async function checkPictureFlow({ page, tables, expectEqual, click, dialog, closeBox, setState }) {
+async function checkPictureFlow({ page, tables, expectEqual, click, dialog, closeBox, setState }) {
   await showPicture(page);
   for (const t of tables.transitions) {
     await setState(page, t.texts, t.from);
@@ -220,7 +221,7 @@ async function watch(page, action) {
 
 // An edit of a box redraws the cells it changed and no other, and changes
 // nothing in the window: its texts, flags and focus are the edit's alone.
-export async function checkPictureEdits({ page, tables, expectEqual, state, setState }) {
+async function checkPictureEdits({ page, tables, expectEqual, state, setState }) {
   await showPicture(page);
   const initialised = tables.example.steps[0];
   await setState(page, initialised.textsAfter, initialised.flagsAfter);
@@ -269,7 +270,7 @@ export async function checkPictureEdits({ page, tables, expectEqual, state, setS
 
 // Hostile texts in every box leave the picture drawn as the desktop's code
 // decides, and inert: no element and no attribute of theirs.
-export async function checkPictureHostile({ page, tables, expectEqual, setState }) {
+async function checkPictureHostile({ page, tables, expectEqual, setState }) {
   await showPicture(page);
   const structure = () =>
     page.evaluate(() => {
@@ -306,7 +307,7 @@ export async function checkPictureHostile({ page, tables, expectEqual, setState 
 // The bar's button hides and shows the picture and says which; the picture
 // is on at start where it fits beside the window at 100 %, and off where
 // not; it takes no focus, from Tab or a press on it.
-export async function checkPictureToggle({ openPage, tables, expectEqual, setState, state }) {
+async function checkPictureToggle({ openPage, release, tables, expectEqual, setState, state }) {
   for (const [viewport, on] of [
     [{ width: 1920, height: 1080 }, true],
     [{ width: 1000, height: 620 }, false],
@@ -355,6 +356,11 @@ export async function checkPictureToggle({ openPage, tables, expectEqual, setSta
     }
     const after = await state(page);
     expectEqual(`${name}: the window's texts and flags unchanged`, [after.texts, after.flags], [before.texts, before.flags]);
-    await page.context().close();
+    await release(page);
   }
 }
+
+check("picture after", { locale: "it-IT" }, checkPictureFlow);
+check("picture: an edit", { locale: "it-IT" }, checkPictureEdits);
+check("picture with the hostile text", { locale: "it-IT" }, checkPictureHostile);
+check("picture on a screen", {}, checkPictureToggle);

@@ -6,20 +6,14 @@
 // mouse and keyboard; and Enter on a focused button, which the page presses
 // as every web page does (the desktop's buttons take Space alone).
 
+import { check } from "../support/fixture.mjs";
+
 // The page as it is read, before and without any script: its title, its
 // language, its line for a browser without JavaScript, its icon, the bar's
 // and the guide's texts in English, and no request leaving it.
-export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual }) {
-  const context = await browser.newContext({ javaScriptEnabled: false, locale: "it-IT" });
+async function checkPageAsRead({ newContext, pageUrl, tables, expectEqual }) {
   const requests = [];
-  await context.route("**/*", (route) => {
-    const url = route.request().url();
-    if (url === pageUrl || url.startsWith("data:")) {
-      return route.continue();
-    }
-    requests.push(url.slice(0, 120));
-    return route.abort();
-  });
+  const context = await newContext({ javaScriptEnabled: false, locale: "it-IT" }, requests);
   const page = await context.newPage();
   await page.goto(pageUrl);
   const read = await page.evaluate(() => {
@@ -74,7 +68,7 @@ export async function checkPageAsRead({ browser, pageUrl, tables, expectEqual })
 // the window and clear of it; the icon a picture the browser decodes; the
 // bar, its guide, the window and its box marked with the language of their
 // texts.
-export async function checkBar({ page, locale, tables, expectEqual }) {
+async function checkBar({ page, tables, expectEqual }, locale) {
   const present = await page.evaluate(() =>
     ["Bar", "OpenGuide", "Guide"].filter((id) => document.getElementById(id) !== null),
   );
@@ -115,10 +109,10 @@ export async function checkBar({ page, locale, tables, expectEqual }) {
     true,
     true,
   ]);
-  expectEqual(`${locale} the icon is a picture`, shown.icon, [true, true]);
+  expectEqual(`${locale} bar: the icon is a picture`, shown.icon, [true, true]);
   const language = locale.startsWith("it") ? "it" : "en";
   expectEqual(
-    `${locale} languages of the bar, the guide, the window and its box`,
+    `${locale} bar: languages of the bar, the guide, the window and its box`,
     shown.languages,
     [language, language, language, language],
   );
@@ -139,7 +133,7 @@ async function guideState(page) {
 // its text; its pictures are decoded; it holds no script; its links to its
 // sections scroll it and leave the page's address alone; the keys scroll
 // it; Escape, Close and a click beside it close it, the focus back on Guide.
-export async function checkGuide({ page, expectEqual }) {
+async function checkGuide({ page, expectEqual }) {
   const present = await page.evaluate(() => document.getElementById("Guide") !== null);
   if (!expectEqual("guide: in the page", present, true)) {
     return;
@@ -244,7 +238,7 @@ export async function checkGuide({ page, expectEqual }) {
 
 // Enter and Space on a focused button press it, as on any web page; Enter in
 // a box presses nothing, as on the desktop.
-export async function checkEnterOnButton({
+async function checkEnterOnButton({
   page,
   tables,
   expectEqual,
@@ -277,3 +271,10 @@ export async function checkEnterOnButton({
     expectEqual(name, [changed, after.flags, message], [[], flags, wanted]);
   }
 }
+
+check("as read", {}, checkPageAsRead);
+for (const locale of ["it-IT", "en-US"]) {
+  check(`${locale} bar`, { locale }, (t) => checkBar(t, locale));
+}
+check("guide", { locale: "it-IT" }, checkGuide);
+check("Enter and Space on a focused button", { locale: "it-IT" }, checkEnterOnButton);

@@ -1,8 +1,10 @@
-// The window's frames as a screen reader finds them, the page checked by
-// axe-core, the window's first frame, and the focus a command moves.
+// The window as a screen reader finds it: its frames' groups in the
+// accessibility tree and axe-core's rules over the page; the window's first
+// frame, and the focus a command moves.
 
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { check, devtools } from "../support/fixture.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -23,9 +25,9 @@ function frameCaptionOf(tables, id) {
 // In Chromium's accessibility tree every box a frame holds on the screen
 // lies inside that frame's group, named by its caption, and no other box
 // lies inside a group.
-export async function checkFrameGroups({ openPage, expectEqual, tables }) {
-  const page = await openPage("it-IT");
-  const cdp = await page.context().newCDPSession(page);
+async function checkFrameGroups({ page, expectEqual, tables }) {
+  // Chromium's accessibility tree, through its DevTools protocol.
+  const cdp = await devtools(page);
   const idOf = new Map();
   const walk = (node) => {
     const attributes = node.attributes || [];
@@ -58,62 +60,12 @@ export async function checkFrameGroups({ openPage, expectEqual, tables }) {
     .filter(([, actual, expected]) => actual !== expected)
     .map(([id, actual, wanted]) => `${id}: in ${JSON.stringify(actual)}, not ${JSON.stringify(wanted)}`);
   expectEqual("accessibility tree: each box in its frame's group", wrong, []);
-  await page.context().close();
-}
-
-// axe-core's rules over the page as it opens, with a box open, and after
-// the guide's worked example: a serious or critical violation anywhere in
-// the page fails; every other violation is printed. The script is
-// evaluated through the DevTools protocol, which the page's
-// Content-Security-Policy does not govern.
-export async function checkAxe({ openPage, expectEqual, tables, setState, click, dialog, closeBox }) {
-  const page = await openPage("it-IT");
-  // With the picture of the board shown beside the window.
-  await page.click("#ShowPicture");
-  await page.evaluate(axeSource);
-  const audit = async (when) => {
-    const violations = await page.evaluate(async () => {
-      const results = await window.axe.run(document, { resultTypes: ["violations"] });
-      return results.violations.map(({ id, impact, help, nodes }) => {
-        const targets = nodes.map((node) => node.target.join(" "));
-        return { id, impact, help, targets };
-      });
-    });
-    const grave = ({ impact }) => impact === "serious" || impact === "critical";
-    expectEqual(
-      `axe-core ${when}: no serious or critical violation`,
-      violations
-        .filter(grave)
-        .map(({ id, impact, targets }) => `${impact} ${id}: ${targets.slice(0, 5).join(", ")}`),
-      [],
-    );
-    for (const { id, impact, help, targets } of violations.filter((v) => !grave(v))) {
-      console.log(`axe-core ${when}: ${impact} ${id} (${help}): ${targets.slice(0, 3).join(", ")}`);
-    }
-  };
-  await audit("at start");
-
-  await setState(page, tables.example.texts, tables.startEnabled);
-  let opened = false;
-  for (const step of tables.example.steps) {
-    await click(page, step.click);
-    if ((await dialog(page)).open) {
-      if (!opened) {
-        await audit("with a box open");
-        opened = true;
-      }
-      await closeBox(page);
-    }
-  }
-  expectEqual("axe-core: the worked example opened a box", opened, true);
-  await audit("after the worked example");
-  await page.context().close();
 }
 
 // The first frame that shows the window shows its texts: the window's font
 // is ready then, and the page marks that frame as its load.
-export async function checkFirstFrame({ browser, pageUrl, expectEqual }) {
-  const context = await browser.newContext({ locale: "it-IT", viewport: { width: 1000, height: 620 } });
+async function checkFirstFrame({ newContext, pageUrl, expectEqual }) {
+  const context = await newContext({ locale: "it-IT", viewport: { width: 1000, height: 620 } });
   await context.addInitScript(() => {
     const frames = [];
     window.framesWithWindow = frames;
@@ -155,8 +107,7 @@ export async function checkFirstFrame({ browser, pageUrl, expectEqual }) {
 
 // A command moves the focus to the next step's button without scrolling the
 // page: in a view smaller than the window, its scroll stays where it was.
-export async function checkFocusScrollsNothing({ openPage, expectEqual, tables, setState, state }) {
-  const page = await openPage("it-IT");
+async function checkFocusScrollsNothing({ page, expectEqual, tables, setState, state }) {
   const [width, height] = tables.client;
   await page.setViewportSize({ width: Math.floor(width / 3), height: Math.floor(height / 3) });
   for (const t of tables.transitions.filter(({ message }) => message === null)) {
@@ -173,5 +124,56 @@ export async function checkFocusScrollsNothing({ openPage, expectEqual, tables, 
       [0, 0],
     ]);
   }
-  await page.context().close();
 }
+
+// axe-core's rules over the page as it opens, with a box open, and after
+// the guide's worked example: a serious or critical violation anywhere in
+// the page fails; every other violation is printed. The script is
+// evaluated through the DevTools protocol, which the page's
+// Content-Security-Policy does not govern.
+async function checkAxe({ page, expectEqual, tables, setState, click, dialog, closeBox }) {
+  // With the picture of the board shown beside the window.
+  await page.click("#ShowPicture");
+  await page.evaluate(axeSource);
+  const audit = async (when) => {
+    const violations = await page.evaluate(async () => {
+      const results = await window.axe.run(document, { resultTypes: ["violations"] });
+      return results.violations.map(({ id, impact, help, nodes }) => {
+        const targets = nodes.map((node) => node.target.join(" "));
+        return { id, impact, help, targets };
+      });
+    });
+    const grave = ({ impact }) => impact === "serious" || impact === "critical";
+    expectEqual(
+      `axe-core ${when}: no serious or critical violation`,
+      violations
+        .filter(grave)
+        .map(({ id, impact, targets }) => `${impact} ${id}: ${targets.slice(0, 5).join(", ")}`),
+      [],
+    );
+    for (const { id, impact, help, targets } of violations.filter((v) => !grave(v))) {
+      console.log(`axe-core ${when}: ${impact} ${id} (${help}): ${targets.slice(0, 3).join(", ")}`);
+    }
+  };
+  await audit("at start");
+
+  await setState(page, tables.example.texts, tables.startEnabled);
+  let opened = false;
+  for (const step of tables.example.steps) {
+    await click(page, step.click);
+    if ((await dialog(page)).open) {
+      if (!opened) {
+        await audit("with a box open");
+        opened = true;
+      }
+      await closeBox(page);
+    }
+  }
+  expectEqual("axe-core: the worked example opened a box", opened, true);
+  await audit("after the worked example");
+}
+
+check("accessibility tree", { locale: "it-IT" }, checkFrameGroups);
+check("axe-core", { locale: "it-IT" }, checkAxe);
+check("the first frame with the window", {}, checkFirstFrame);
+check("a command moves the focus and scrolls nothing", { locale: "it-IT" }, checkFocusScrollsNothing);
