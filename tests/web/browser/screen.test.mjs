@@ -67,6 +67,7 @@ function fittingScale(tables, [roomWidth, roomHeight], withPicture) {
 // smaller; the bar's button switches to 100 % and back.
 async function checkFit({ openPage, release, expectEqual, tables }) {
   const [width, height] = tables.client;
+  const { toActual, toFit } = tables.pageTexts["it-IT"];
   for (const device of devices) {
     const page = await openPage("it-IT", contextOptions(device));
     const s = await screen(page);
@@ -100,7 +101,7 @@ async function checkFit({ openPage, release, expectEqual, tables }) {
         size: [Math.round(width * scale), Math.round(height * scale)],
         fills: true,
         centred: [true, true],
-        toggle: "100 %",
+        toggle: toActual,
       },
     );
     // Every control where the layout places it, at the window's scale.
@@ -127,14 +128,14 @@ async function checkFit({ openPage, release, expectEqual, tables }) {
     expectEqual(
       `fit on a ${device.name}: the bar's button draws the window at 100 %`,
       [full.window.right - full.window.left, full.window.bottom - full.window.top, full.toggle],
-      [width, height, "fit"],
+      [width, height, toFit],
     );
     await page.click("#Scale");
     const back = await screen(page);
     expectEqual(
       `fit on a ${device.name}: and back to fit`,
       [back.window, back.toggle],
-      [s.window, "100 %"],
+      [s.window, toActual],
     );
     await release(page);
   }
