@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ESLint's settings for the page's script and the Node.js tools that drive
 // it: the recommended rules and a few more that catch faults, none about
 // layout, which follows the files' own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stylelint's settings for the page's style: the rules that catch faults
 // (unknown properties, values, units, functions and selectors, invalid
 // colours, duplicates), none about layout.

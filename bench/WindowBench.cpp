@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands as a user meets them: from a click to the end of its
 // event processing, the texts set and the window repainted; the start-up to
 // the first frame shown; and the peak memory of a whole run.

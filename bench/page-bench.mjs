@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's speed in Debian's Chromium, headless: the load, from the start
 // of the navigation to the first frame with the window and its texts, and
 // each of the three clicks, to the presentation of the frame that shows the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Settings every target of the project shares.
 
 # Every product and sum must be rounded on its own: no fused multiply-add,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's identity, written here once: the name it is run and packaged
 # by, how a desktop knows it, who makes it and where, and its icon's sizes.
 # The program, the desktop entry, the AppStream metadata, the manual page and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by scripts/package from the install rules of the
 # release build, with what Debian wants beside every package. The names, the
 # release and the contact are cmake/Identity.cmake's.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's client size in pixels, PI_WINDOW_WIDTH by PI_WINDOW_HEIGHT:
 # the size of every picture of the window. Read from the layout,
 # ui/WindowLayout.h, which writes it in twips.

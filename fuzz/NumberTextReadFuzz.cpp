@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to TextToReal and TextToWhole under each format and
 // compares the results with glibc's strtod over the same number written in
 // ASCII: the same texts accepted, the correctly rounded double bit for bit,

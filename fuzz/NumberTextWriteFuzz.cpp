@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary doubles (the first 8 bytes of the input, little-endian) to
 // RealToText under each format and checks the text it writes: the 15-digit
 // rounding that printf's %.14e gives, written in the plain form while its

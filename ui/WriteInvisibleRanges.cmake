@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the header of the code points that VisibleText (ui/VisibleText.h)
 # shows by their number: Unicode's controls (general category Cc), format
 # characters (Cf), surrogates (Cs) and the line and paragraph separators (Zl,

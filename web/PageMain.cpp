@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start and its three buttons: the same command flow as the
 // desktop's window, over the page's Board and dialogs. The page's script
 // calls these once the WebAssembly is loaded and on each click.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the page as one self-contained file: the template with the style,
 the window's font, its licence, the WebAssembly, the scripts (the page's
 decisions and the script that acts on them), the icon and the user guide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page decides, apart from what it does: pure functions of numbers,
 // names and opaque controls, with no DOM, which web/page.js asks and acts on.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the page: loads the WebAssembly embedded in the file, builds the
 // window and wires its buttons and its dialog to the program, all while the
 // page is read. What to do is PageDecisions'; this script asks it and acts

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the user guide as HTML for the page: rendered by cmark-gfm with
 GitHub's tables, which leaves out raw HTML and dangerous links, each heading
 with the id GitHub gives it (the guide's own links name those), and each

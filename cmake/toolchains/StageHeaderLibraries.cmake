@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fast_float, {fmt} and nlohmann's JSON (the page's tables) are
 # header-only, so Debian's copies serve every target. A cross toolchain finds them in a folder of the build's own that
 # holds them alone: handing a cross compiler /usr/include would give it this

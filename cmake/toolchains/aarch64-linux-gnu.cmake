@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit ARM Linux with Debian's cross GCC; the programs run under QEMU's
 # user-mode emulation with the cross C library.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # x86-64 Linux with clang 16 and LLVM's C++ library, libc++, in place of
 # GCC's libstdc++.
 set(CMAKE_C_COMPILER clang-16)

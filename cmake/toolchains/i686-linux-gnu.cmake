@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 32-bit x86 Linux with Debian's cross GCC. The programs are linked
 # statically, so that an x86-64 machine runs them without a 32-bit C library.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # WebAssembly with Debian's Emscripten (clang 14 and libc++ 13). C++
 # exceptions are on: a command reports a failure by throwing. They are
 # WebAssembly's own (Debian's package ships the libraries built so), which

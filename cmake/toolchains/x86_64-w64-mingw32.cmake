@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit Windows with Debian's MinGW-w64 GCC (POSIX threads), linked
 # statically; the programs run under Wine, headless, with a Wine prefix of
 # the build's own.

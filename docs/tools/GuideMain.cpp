@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the user guide's worked example in the real window, headless, and
 // writes what it shows: the pictures the guide and the README use, and the guide itself
 // with every generated block between its markers rewritten from the run.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started where no display can be opened: one line that says
 # so, status 1, no abort.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden record: a fixed set of seeded sessions of clicks and edits,
 // played on the engine and the command flow over a MemoryBoard. After every
 // step the record holds each text that changed, the three flags, any message

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the figures of the guide GUIDE with GENERATOR into OUTPUT and
 # fails when the committed guide differs.
 file(REMOVE ${OUTPUT})

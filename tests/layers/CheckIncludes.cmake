@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file includes a layer above its own:
 #   engine/       the standard library, fast_float, {fmt} and engine/ only;
 #   commandflow/  the standard library, engine/ and commandflow/ only;

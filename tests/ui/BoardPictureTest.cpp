@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the picture of the board shows of each cell, decided from the board's
 // texts: its mark, its value on one scale for the whole board, its moves, its
 // text alternative in English and Italian, the legend, and which cells

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A box's UTF-16 text as the board reads it: pairs make one character, a
 // lone surrogate keeps its code point in three bytes and takes nothing of
 // the units after it, so that the program's sentences quote it as the user

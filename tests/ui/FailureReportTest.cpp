@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reports of a command that stopped and the names of the boxes, in
 // English and, translated by the page's table, in Italian.
 

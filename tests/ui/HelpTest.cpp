@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help of the window's boxes and buttons in English and in Italian, and
 // the lines in which a tooltip shows a text too wide for its box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the page's bar and of its user guide's dialog, in English as
 // they are written and in Italian as the page translates them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour scale of the board's values: viridis as matplotlib publishes it,
 // its order kept in grey, its places from any two ends, and the ink that
 // reads on it.

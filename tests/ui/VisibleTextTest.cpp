@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's text as the program's sentences quote it: what cannot be seen,
 // or would turn the sentence around, by its code point, checked for every
 // code point against the Unicode Character Database the build reads.

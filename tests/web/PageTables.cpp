@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the page must show, as JSON, for scripts/check-web: the
 // program's title, release and home page, the window's layout, its Tab
 // order, the command flow's transitions and failing clicks, the hostile

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the page in Debian's Firefox ESR, headless, which takes its
 screenshot at the page's load event, and checks in that picture that the
 window was drawn, below the page's bar, where the tables written from the

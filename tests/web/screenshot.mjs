@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the page in Debian's Chromium, headless, at the end of the guide's
 // worked example, the state the README's picture of the desktop window
 // shows: a picture of the window as the page draws it, and, when a second

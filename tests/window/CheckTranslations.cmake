@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a translation is incomplete: lupdate, run over the sources into a
 # copy of each .ts file, must find no text new to it (left "unfinished"), none
 # gone from the sources ("vanished", "obsolete"), and no empty translation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a keyboard user meets it: what a command writes behaves as
 // freshly written, and after each command the focus is on the button of the
 // next step, so that a whole run is driven with Space alone.

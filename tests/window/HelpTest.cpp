@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help of the window's controls: a tooltip, which is also the accessible
 // description, for every box and button in English and in Italian, and the
 // whole text of a box that cannot show it, in the tooltip asked for.

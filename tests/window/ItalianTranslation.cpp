@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into the suites that compare the window's texts with Italian ones:
 // each runs with the translation an Italian locale gets, installed as soon as
 // its application object exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sessions of a user in the real window: typing and pasting any text
 // into any box, Tab and Shift+Tab, Return and Space, clicks on enabled and
 // disabled buttons. After every step the window must keep its rules, and the

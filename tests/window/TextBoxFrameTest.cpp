@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text boxes' frames rendered at the usual scale factors: one device
 // pixel wide on every side, inside the box's rectangle, with nothing drawn
 // outside it, and so is the focus highlight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's translation: chosen by the locale, and the same as the page's
 // table, which the suites of ui/ test the texts with.
 

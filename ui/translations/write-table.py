@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a .ts file's finished, non-empty translations as a C++ table of
 pi::TranslationEntry, named by the second argument, for a front-end that
 translates without Qt (ui/TranslationTable.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page says about itself, and its user guide: the static title,
 // the document's language, the line shown without JavaScript and the
 // embedded icon; the bar above the window, with the program's name and

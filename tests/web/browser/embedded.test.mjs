@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a tall course page, far down, in the line the README gives
 // (another origin, sandboxed) and in a plain frame of the same origin:
 // opening scrolls nothing and takes no focus, and Tab and Shift+Tab leave

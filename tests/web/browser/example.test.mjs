@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide's worked example, click by click, with the desktop's messages,
 // flags and texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every failing click of the desktop's tables, in Italian and in English: a
 // warning with the desktop's report, as text; no flag changed; the box
 // closed; the focus on the failing box, its text selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults found by driving the page hard: clicks and keys queued behind the
 // one that closes a box, a box closed by script or taken out of the
 // document, the focus while a box is open and after a click on what takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader finds it: its frames' groups in the
 // accessibility tree and axe-core's rules over the page; the window's first
 // frame, and the focus a command moves.

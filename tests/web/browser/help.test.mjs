@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every box and button has the desktop's help as its tooltip and its
 // accessible description, and every box the desktop's name, in Italian and
 // in English; a text too wide for its box shows whole in the tooltip,

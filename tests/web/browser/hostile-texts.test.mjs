@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every hostile text of the desktop's tests: each click gives the desktop's
 // failure, or completes as on the desktop, with no markup in a box; and the
 // texts only a browser can hold, which fail in Gamma as any other

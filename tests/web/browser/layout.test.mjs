@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: its caption and client area, one element for each
 // control, each in the desktop's place with the desktop's size and text,
 // the font, the focus and the buttons enabled at start, and no caption cut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the board beside the window: after every step of the
 // command flow's transitions and of the guide's worked example it shows
 // what the desktop's code decides from the window's texts (the tables'

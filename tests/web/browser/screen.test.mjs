@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a desktop's, a tablet's and a phone's screen: the window at
 // the scale that fits, the bar's switch to 100 %, Enter moving to the next
 // box; and printed, on one landscape page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Content-Security-Policy: the page allows nothing from outside and can
 // open no connection; it runs its own inline scripts and styles alone, by
 // their hashes, and WebAssembly, and injected inline code or style does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab visits every enabled control once, in the desktop's order, and wraps
 // around; Shift+Tab visits them backward; with each set of the buttons'
 // flags.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a tablet's and a phone's screen, both ways: a long press
 // shows a control's help, whole in view, and leaves the window as it was; a
 // tap elsewhere hides it; and the part of the screen the user sees, zoomed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command flow's transitions, click by click, with the desktop's
 // messages, flags, texts and focus; a box that takes the focus from the
 // page behind it; a disabled button that takes no click; a box a command

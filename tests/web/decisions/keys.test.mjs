@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a key does in the window and in its open box.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";

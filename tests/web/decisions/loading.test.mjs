@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decisions are one frozen object: the page's script and the tests share
 // it, and neither can change what the other asks.
 import assert from "node:assert/strict";

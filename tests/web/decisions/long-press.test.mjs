@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long press that shows a control's help: sequences of events from
 // idle, and what the machine says to do after each.
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator and minus sign taken from Intl's parts of -1.5.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";

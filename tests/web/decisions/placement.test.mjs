@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where an open box, the tip and the focused box go in the visible part of
 // the screen (the visual viewport: left, top, width, height, pinch scale).
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's scale and the picture's place beside or under it, for rooms
 // of the screens the page meets.
 import assert from "node:assert/strict";

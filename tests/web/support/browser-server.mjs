@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the browser the checks of every file connect to and writes the
 // address to connect at on its first line; stops it on SIGTERM or SIGINT.
 //

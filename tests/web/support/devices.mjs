@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens the page is checked on: two desktops', a tablet's, and a
 // phone's both ways, as the options of a browser's context.
 

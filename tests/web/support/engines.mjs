@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser engines the page's checks drive, the one place that knows
 // them: how each is launched, and its type in playwright. PI_ENGINE names
 // the engine of a run, Chromium unless it says otherwise.

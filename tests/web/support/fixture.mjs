@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every browser check stands on: the page and the desktop's tables
 // (build/web/, or PI_PAGE and PI_TABLES), the browser, a fresh page for a
 // locale and a device, and the window's state read and set as the desktop's
