@@ -44,7 +44,7 @@ using pi::example::kBlockFirst;
 using pi::example::kBlockSide;
 using pi::example::kBottomRightTerminal;
 using pi::example::kTopLeftTerminal;
-using pi::testing::ClickButton;
+using pi::testing::ClickButtonAndShow;
 // The threshold the guide uses: the window's own start text.
 constexpr std::string_view kTeta = pi::FactsOf(TextField::Teta).startText;
 // The sweeps whose values the guide shows, besides the last one.
@@ -157,7 +157,7 @@ std::optional<Run> RunExample(pi::Form1& form, RecordingNotifier& notifier,
                             TextField::RinNull, TextField::RinPos}) {
         run.settings.emplace_back(field, form.GetText(field));
     }
-    ClickButton(form, Button::Inizializza);
+    ClickButtonAndShow(form, Button::Inizializza);
     atStep("initialised");
     for (int round = 0; round < kImprovementLimit; ++round) {
         Evaluation evaluation;
@@ -169,7 +169,7 @@ std::optional<Run> RunExample(pi::Form1& form, RecordingNotifier& notifier,
                 return std::nullopt;
             }
             const std::size_t messagesBefore = notifier.messages.size();
-            ClickButton(form, Button::Evaluation);
+            ClickButtonAndShow(form, Button::Evaluation);
             ++evaluation.sweeps;
             evaluation.delta = form.GetText(TextField::Delta);
             evaluation.reachedTeta = notifier.messages.size() > messagesBefore &&
@@ -188,7 +188,7 @@ std::optional<Run> RunExample(pi::Form1& form, RecordingNotifier& notifier,
 
         const Grid before = BlockTexts(form, CellField::Policy);
         const std::size_t messagesBefore = notifier.messages.size();
-        ClickButton(form, Button::Improvement);
+        ClickButtonAndShow(form, Button::Improvement);
         const Grid after = BlockTexts(form, CellField::Policy);
         Improvement improvement;
         for (std::size_t i = 0; i < before.size(); ++i) {
@@ -308,7 +308,7 @@ std::optional<Convergence> EvaluateUntil(std::string_view teta) {
     pi::Form1 form(pi::CommaFormat(), notifier);
     TypeWorld(form);
     form.SetText(TextField::Teta, teta);
-    ClickButton(form, Button::Inizializza);
+    ClickButtonAndShow(form, Button::Inizializza);
     Convergence convergence{std::string(teta), 0, {}};
     while (notifier.messages.empty()) {
         if (++convergence.sweeps > kSweepLimit || !notifier.warnings.empty()) {
@@ -316,7 +316,7 @@ std::optional<Convergence> EvaluateUntil(std::string_view teta) {
                          convergence.teta.c_str());
             return std::nullopt;
         }
-        ClickButton(form, Button::Evaluation);
+        ClickButtonAndShow(form, Button::Evaluation);
     }
     for (int column = 1; column < kBlockSide; ++column) {
         convergence.firstRow.push_back(
@@ -539,7 +539,7 @@ bool RenderWarning(const std::string& directory) {
     TypeWorld(form);
     form.SetText(TextField::Gamma, "");  // the text deleted and nothing typed
     form.show();
-    ClickButton(form, Button::Inizializza);
+    ClickButtonAndShow(form, Button::Inizializza);
 
     bool saved = false;
     bool shown = false;
@@ -554,7 +554,7 @@ bool RenderWarning(const std::string& directory) {
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
-    ClickButton(form, Button::Evaluation);
+    ClickButtonAndShow(form, Button::Evaluation);
     poll.stop();
     if (!shown) {
         std::fprintf(stderr, "an empty Gamma showed no warning\n");
