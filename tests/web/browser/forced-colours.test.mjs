@@ -64,6 +64,7 @@ async function rectangles(page, names) {
     const picture = document.querySelector("#Picture svg");
     const cells = picture ? [...picture.querySelectorAll(":scope > g[transform]")] : [];
     const shown = (e) => e.getAttribute("display") !== "none";
+    const inset = (r) => r && { x: r.left + 3, y: r.top + 3, width: r.width - 6, height: r.height - 6 };
     const finders = {
       bar: () => rect(document.getElementById("Bar")),
       box: () => rect(document.querySelector("#Form1 > input")),
@@ -75,8 +76,9 @@ async function rectangles(page, names) {
         const scale = r.width / document.querySelector("#Form1 > fieldset").offsetWidth;
         return { x: r.left, y: r.top + (frameLineTop + 4) * scale, width: 6, height: 24 };
       },
-      "picture's arrows": () => rect(cells.find((g) => shown(g.children[2]) && !shown(g.children[3]))),
-      "picture's mark": () => rect(cells.find((g) => shown(g.children[3]))),
+      // Inside a cell, clear of its grid lines.
+      "picture's arrows": () => inset(rect(cells.find((g) => shown(g.children[2]) && !shown(g.children[3])))),
+      "picture's mark": () => inset(rect(cells.find((g) => shown(g.children[3])))),
       "picture's grid lines": () => {
         const r = rect(cells.find((g) => !shown(g.children[2]) && !shown(g.children[3])));
         return r && { x: r.left - 2, y: r.top - 2, width: r.width + 4, height: r.height + 4 };
