@@ -11,10 +11,10 @@ PageTexts TextsOfPage() {
     texts.guide = PI_TR("PageBar", "Guide");
     //: The label of the page's button that draws the window at its own size,
     //: shown while the window is scaled to fit the screen.
-    texts.toActual = PI_TR("PageBar", "100 %");
+    texts.toActual = PI_TR("PageBar", "Actual size");
     //: The label of the page's button that scales the window to fit the
     //: screen, shown while it is drawn at its own size.
-    texts.toFit = PI_TR("PageBar", "fit");
+    texts.toFit = PI_TR("PageBar", "Fit to screen");
     //: The tooltip of the button that switches the window between the two
     //: sizes.
     texts.scaleTitle = PI_TR("PageBar", "The window at the size that fits the screen, or at 100 %");

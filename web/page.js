@@ -139,6 +139,8 @@ import PageDecisions from "./page-decisions.js";
       main.dataset.picture = chosen.arrangement;
       main.style.setProperty("--window-scale", String(scale));
       scaleButton.textContent = scaleButton.dataset[decide.scaleLabel(fit)];
+      // Pressed: the window fits the screen.
+      scaleButton.setAttribute("aria-pressed", String(fit));
     }
     function change() {
       measure();

@@ -22,8 +22,8 @@ struct PageTextRow {
 
 const PageTextRow kPageTexts[] = {
     {"guide", &PageTexts::guide, "Guide", "Guida"},
-    {"to 100 %", &PageTexts::toActual, "100 %", "100%"},
-    {"to fit", &PageTexts::toFit, "fit", "adatta"},
+    {"to actual size", &PageTexts::toActual, "Actual size", "Dimensione reale"},
+    {"to fit", &PageTexts::toFit, "Fit to screen", "Adatta allo schermo"},
     {"scale's tooltip", &PageTexts::scaleTitle,
      "The window at the size that fits the screen, or at 100 %",
      "La finestra alla dimensione adatta allo schermo, o al 100%"},

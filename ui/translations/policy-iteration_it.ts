@@ -239,14 +239,14 @@ Abilitato dopo ogni passata, fino al miglioramento successivo.</translation>
         <translation>Guida</translation>
     </message>
     <message>
-        <source>100 %</source>
+        <source>Actual size</source>
         <extracomment>The label of the page&apos;s button that draws the window at its own size, shown while the window is scaled to fit the screen.</extracomment>
-        <translation>100%</translation>
+        <translation>Dimensione reale</translation>
     </message>
     <message>
-        <source>fit</source>
+        <source>Fit to screen</source>
         <extracomment>The label of the page&apos;s button that scales the window to fit the screen, shown while it is drawn at its own size.</extracomment>
-        <translation>adatta</translation>
+        <translation>Adatta allo schermo</translation>
     </message>
     <message>
         <source>The window at the size that fits the screen, or at 100 %</source>

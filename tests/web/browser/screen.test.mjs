@@ -30,6 +30,8 @@ async function screen(page) {
       picture: document.getElementById("Picture")?.hidden === false ? rect(document.getElementById("Picture")) : null,
       bar: rect(document.getElementById("Bar")),
       toggle: document.getElementById("Scale")?.textContent ?? null,
+      // Pressed while the window fits the screen.
+      pressed: document.getElementById("Scale")?.getAttribute("aria-pressed") ?? null,
     };
   });
 }
@@ -96,6 +98,7 @@ async function checkFit({ openPage, release, expectEqual, tables }) {
           group.top - room.top - (room.bottom - group.bottom),
         ].map((d) => Math.abs(d) < 1),
         toggle: s.toggle,
+        pressed: s.pressed,
       },
       {
         inView: true,
@@ -103,6 +106,7 @@ async function checkFit({ openPage, release, expectEqual, tables }) {
         fills: true,
         centred: [true, true],
         toggle: toActual,
+        pressed: "true",
       },
     );
     // Every control where the layout places it, at the window's scale.
@@ -128,15 +132,15 @@ async function checkFit({ openPage, release, expectEqual, tables }) {
     const full = await screen(page);
     expectEqual(
       `fit on a ${device.name}: the bar's button draws the window at 100 %`,
-      [full.window.right - full.window.left, full.window.bottom - full.window.top, full.toggle],
-      [width, height, toFit],
+      [full.window.right - full.window.left, full.window.bottom - full.window.top, full.toggle, full.pressed],
+      [width, height, toFit, "false"],
     );
     await page.click("#Scale");
     const back = await screen(page);
     expectEqual(
       `fit on a ${device.name}: and back to fit`,
-      [back.window, back.toggle],
-      [s.window, toActual],
+      [back.window, back.toggle, back.pressed],
+      [s.window, toActual, "true"],
     );
     await release(page);
   }
