@@ -2,7 +2,9 @@
 // The page in a tall course page, far down, in the line the README gives
 // (another origin, sandboxed) and in a plain frame of the same origin:
 // opening scrolls nothing and takes no focus, and Tab and Shift+Tab leave
-// the window at its ends.
+// the window at its ends. In the README's line the bar's source link opens
+// the home page in a new page of its own origin, and the frame holds the
+// window with the picture beside it at 90 % or more.
 
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
@@ -113,8 +115,73 @@ async function checkEmbedded({ newContext, expectEqual, tables, pagePath }) {
     );
     await context.close();
   }
+  await checkCourseLine({ newContext, expectEqual, tables, url: hosts.origin + "/other.html" });
   pages.server.close();
   hosts.server.close();
+}
+
+// The scale at which the window with the picture fits `room`, from the
+// tables' sizes: the larger of beside and under.
+function scaleWithPicture(tables, [roomWidth, roomHeight]) {
+  const [width, height] = tables.client;
+  const [pictureWidth, pictureHeight] = tables.pictureSize;
+  const gap = tables.pictureGap;
+  const fitting = ([w, h]) => Math.min(roomWidth / w, roomHeight / h);
+  return Math.max(
+    fitting([width + gap + pictureWidth, Math.max(height, pictureHeight)]),
+    fitting([Math.max(width, pictureWidth), height + gap + pictureHeight]),
+  );
+}
+
+// The README's line, at `url`: the frame's room below the bar holds the
+// window and the picture at 90 % or more, and the bar's source link opens
+// the home page (served here by the context) in a new page that left the
+// frame's sandbox: the home page's own origin, its script run.
+async function checkCourseLine({ newContext, expectEqual, tables, url }) {
+  const home = new URL(tables.homepage);
+  const context = await newContext({ viewport: { width: 1600, height: 900 } }, null);
+  await context.route("**/*", (route) => {
+    const request = new URL(route.request().url());
+    if (request.hostname === "127.0.0.1") {
+      return route.continue();
+    }
+    if (request.origin === home.origin) {
+      return route.fulfill({
+        contentType: "text/html",
+        body: "<!DOCTYPE html><title>home</title><script>document.title = self.origin;</script>",
+      });
+    }
+    return route.abort();
+  });
+  const tab = await context.newPage();
+  await tab.goto(url);
+  const frame = tab.frames()[1];
+  await frame.waitForFunction(() => document.getElementById("Form1")?.childElementCount > 0);
+  const room = await frame.evaluate(() => [
+    document.documentElement.clientWidth,
+    document.documentElement.clientHeight - document.getElementById("Bar").getBoundingClientRect().height,
+  ]);
+  const scale = scaleWithPicture(tables, room);
+  expectEqual(
+    "embedded, the README's line: the window with the picture at 90 % or more",
+    { room, atLeast90: scale >= 0.9 },
+    { room, atLeast90: true },
+  );
+  // Without allow-popups the browser opens nothing: no page comes.
+  const opened = context.waitForEvent("page", { timeout: 5000 }).catch(() => null);
+  await frame.click("#Source");
+  const popup = await opened;
+  let landed = null;
+  if (popup) {
+    await popup.waitForLoadState();
+    landed = { url: popup.url(), origin: await popup.evaluate(() => self.origin), title: await popup.title() };
+  }
+  expectEqual(
+    "embedded, the README's line: the source link opens the home page outside the sandbox",
+    landed,
+    { url: tables.homepage, origin: home.origin, title: home.origin },
+  );
+  await context.close();
 }
 
 check("embedded", {}, checkEmbedded);
