@@ -250,6 +250,30 @@ const PageDecisions = (function () {
     return { decimal, minus };
   }
 
+  // The number format and the language of the C locale, as the desktop
+  // takes them from Qt's: point, hyphen-minus, English.
+  const cLocale = Object.freeze({ decimal: ".", minus: "-", language: "en" });
+
+  // The number format and the language tag for the browser's language
+  // `tag`, whatever it is: a BCP 47 tag, a POSIX locale's name ("it_IT.UTF-8",
+  // "C", as WebKitGTK gives under the C locale), empty, or no string at all.
+  // `partsOf(tag)` gives Intl's parts of -1.5 in that language, and throws
+  // where Intl rejects the tag: the C locale's then, as for "C" itself.
+  function pageLocale(tag, partsOf) {
+    if (typeof tag !== "string") {
+      return cLocale;
+    }
+    const language = tag.replace(/[.@].*$/s, "").replaceAll("_", "-");
+    if (language === "" || language === "C" || language === "POSIX") {
+      return cLocale;
+    }
+    try {
+      return { ...numberSigns(partsOf(language)), language };
+    } catch {
+      return cLocale;
+    }
+  }
+
   // The first family of a CSS font list: the window's font, which the page
   // makes from its embedded bytes.
   function firstFamily(list) {
@@ -273,6 +297,7 @@ const PageDecisions = (function () {
     pressStep,
     keyAction,
     numberSigns,
+    pageLocale,
     firstFamily,
   });
 })();

@@ -30,10 +30,12 @@ import PageDecisions from "./page-decisions.js";
     });
   }
 
-  // The browser's decimal separator and minus sign, as the desktop takes
-  // its locale's.
-  function numberSigns() {
-    return decide.numberSigns(new Intl.NumberFormat(navigator.language).formatToParts(-1.5));
+  // The browser's decimal separator, minus sign and language, as the
+  // desktop takes its locale's.
+  function pageLocale() {
+    return decide.pageLocale(navigator.language, function (tag) {
+      return new Intl.NumberFormat(tag).formatToParts(-1.5);
+    });
   }
 
   // The bytes in base64 in the element `id`, which the browser does not run.
@@ -562,12 +564,12 @@ import PageDecisions from "./page-decisions.js";
       scaleButton: document.getElementById("Scale"),
       pictureButton: document.getElementById("ShowPicture"),
     };
-    const { decimal, minus } = numberSigns();
+    const { decimal, minus, language } = pageLocale();
     const topDocument = isTopDocument();
     parts.scaling = windowScaling(parts, sizes.pictureGap);
     parts.scaling.measure();
     const { form, dialog, picture } = parts;
-    program.startPage(form, dialog, picture, decimal, minus, navigator.language, topDocument);
+    program.startPage(form, dialog, picture, decimal, minus, language, topDocument);
     parts.scaling.apply();
     wire(program, parts, sizes, topDocument);
     markDrawn(fontLoaded);
