@@ -250,6 +250,28 @@ const PageDecisions = (function () {
     return { decimal, minus };
   }
 
+  // The browser goes to the address's fragment once the page is read: it
+  // gives the focus to the element the fragment names, or takes it from
+  // the window where that element takes none. The window's start stands
+  // whatever the address says: at the top level, where the window took the
+  // focus at start, the page gives it back, unless the focus is on some
+  // other control than the fragment's (`focused`: the focused element's id,
+  // null for none; `fragment`: the address's, without its "#", decoded).
+  function startRestored({ topDocument, fragment, focused }) {
+    return topDocument && fragment !== "" && (focused === null || focused === fragment);
+  }
+
+  // The id an address's fragment (location.hash) names: without its "#",
+  // decoded, or as written where it is not well encoded.
+  function fragmentId(hash) {
+    const id = hash.replace(/^#/, "");
+    try {
+      return decodeURIComponent(id);
+    } catch {
+      return id;
+    }
+  }
+
   // The number format and the language of the C locale, as the desktop
   // takes them from Qt's: point, hyphen-minus, English.
   const cLocale = Object.freeze({ decimal: ".", minus: "-", language: "en" });
@@ -298,6 +320,8 @@ const PageDecisions = (function () {
     keyAction,
     numberSigns,
     pageLocale,
+    startRestored,
+    fragmentId,
     firstFamily,
   });
 })();

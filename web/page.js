@@ -526,6 +526,26 @@ import PageDecisions from "./page-decisions.js";
     });
   }
 
+  // The start's focus on the first box, and the page at its origin, given
+  // back once the browser has gone to the address's fragment, which it does
+  // before the load event.
+  function wireStart(form, topDocument) {
+    window.addEventListener("load", function () {
+      const focused = document.activeElement;
+      const restored = decide.startRestored({
+        topDocument,
+        fragment: decide.fragmentId(location.hash),
+        focused: focused === null || focused === document.body ? null : focused.id,
+      });
+      if (restored) {
+        window.scrollTo(0, 0);
+        const first = tabOrder(form)[0];
+        first.focus({ preventScroll: true });
+        first.select();
+      }
+    });
+  }
+
   // Wires the built window to the program; the picture shown at start
   // where it fits beside the window at 100 %.
   function wire(program, parts, sizes, topDocument) {
@@ -538,6 +558,7 @@ import PageDecisions from "./page-decisions.js";
     wireKeys(parts, box, topDocument);
     wireBox(parts, box, sizes);
     wireView(parts, press, sizes);
+    wireStart(parts.form, topDocument);
     pictures.show(parts.scaling.fitsBeside());
   }
 
