@@ -9,6 +9,12 @@
 const PageDecisions = (function () {
   "use strict";
 
+  // The least scale at fit: a room shorter than the bar, or none, would give
+  // none or a negative one, which draws nothing. At a quarter the window's
+  // lines and texts are still drawn, each the size a pinch zoom brings back
+  // to reading, and the bar's 100 % shows it whole.
+  const leastScale = 0.25;
+
   // The scale at which [width, height] fills `room` in both directions.
   function fitting(room, [width, height]) {
     return Math.min(room[0] / width, room[1] / height);
@@ -18,11 +24,12 @@ const PageDecisions = (function () {
   // that fits the room (`fit`) or at 100 %, `gap` window pixels apart. The
   // picture stands beside the window where that draws both larger than one
   // under the other; at 100 %, beside it where the room is wide enough.
-  // Sizes are [width, height]; gives the scale and the arrangement,
+  // At fit, never below leastScale. Sizes are [width, height]; gives the
+  // scale and the arrangement,
   // "beside", "under" or "none" for no picture.
   function layout({ room, window: w, picture: p, gap, fit, shown }) {
     if (!shown) {
-      return { arrangement: "none", scale: fit ? fitting(room, w) : 1 };
+      return { arrangement: "none", scale: fit ? Math.max(leastScale, fitting(room, w)) : 1 };
     }
     const beside = [w[0] + gap + p[0], Math.max(w[1], p[1])];
     const under = [Math.max(w[0], p[0]), w[1] + gap + p[1]];
@@ -30,8 +37,8 @@ const PageDecisions = (function () {
       const besideScale = fitting(room, beside);
       const underScale = fitting(room, under);
       return besideScale >= underScale
-        ? { arrangement: "beside", scale: besideScale }
-        : { arrangement: "under", scale: underScale };
+        ? { arrangement: "beside", scale: Math.max(leastScale, besideScale) }
+        : { arrangement: "under", scale: Math.max(leastScale, underScale) };
     }
     return { arrangement: room[0] >= beside[0] ? "beside" : "under", scale: 1 };
   }
@@ -306,6 +313,7 @@ const PageDecisions = (function () {
   }
 
   return Object.freeze({
+    leastScale,
     layout,
     fitsBeside,
     scaleLabel,
