@@ -5,12 +5,18 @@
 
 import { check } from "../support/fixture.mjs";
 
-const suffixes = ["#Gamma", "#Box", "#Guide", "?x=1#Guide", "#Griglia(55)", "?x=1"];
+// Each with the screen it opens on: a screen lower than the window at its
+// least scale, where the browser would scroll to the box the fragment names.
+const desktop = { width: 1000, height: 620 };
+const starts = [
+  ...["#Gamma", "#Box", "#Guide", "?x=1#Guide", "#Griglia(55)", "?x=1"].map((suffix) => [suffix, desktop]),
+  ["#Griglia(99)", { width: 600, height: 60 }],
+];
 
 check("start whatever follows the address", {}, async ({ newContext, watch, pageUrl, tables, expectEqual, run }) => {
-  for (const suffix of suffixes) {
+  for (const [suffix, viewport] of starts) {
     // The page's own address, with what follows it, is let through.
-    const context = await newContext({ locale: "en-US", viewport: { width: 1000, height: 620 } }, null);
+    const context = await newContext({ locale: "en-US", viewport }, null);
     await context.route("**/*", (route) => {
       const url = route.request().url();
       if (url.startsWith(pageUrl) || url.startsWith("data:")) {
