@@ -9,6 +9,12 @@
 const PageDecisions = (function () {
   "use strict";
 
+  // The least scale at fit: a room shorter than the bar, or none, would give
+  // none or a negative one, which draws nothing. At a quarter the window's
+  // lines and texts are still drawn, each the size a pinch zoom brings back
+  // to reading, and the bar's 100 % shows it whole.
+  const leastScale = 0.25;
+
   // The scale at which [width, height] fills `room` in both directions.
   function fitting(room, [width, height]) {
     return Math.min(room[0] / width, room[1] / height);
@@ -18,11 +24,12 @@ const PageDecisions = (function () {
   // that fits the room (`fit`) or at 100 %, `gap` window pixels apart. The
   // picture stands beside the window where that draws both larger than one
   // under the other; at 100 %, beside it where the room is wide enough.
-  // Sizes are [width, height]; gives the scale and the arrangement,
+  // At fit, never below leastScale. Sizes are [width, height]; gives the
+  // scale and the arrangement,
   // "beside", "under" or "none" for no picture.
   function layout({ room, window: w, picture: p, gap, fit, shown }) {
     if (!shown) {
-      return { arrangement: "none", scale: fit ? fitting(room, w) : 1 };
+      return { arrangement: "none", scale: fit ? Math.max(leastScale, fitting(room, w)) : 1 };
     }
     const beside = [w[0] + gap + p[0], Math.max(w[1], p[1])];
     const under = [Math.max(w[0], p[0]), w[1] + gap + p[1]];
@@ -30,8 +37,8 @@ const PageDecisions = (function () {
       const besideScale = fitting(room, beside);
       const underScale = fitting(room, under);
       return besideScale >= underScale
-        ? { arrangement: "beside", scale: besideScale }
-        : { arrangement: "under", scale: underScale };
+        ? { arrangement: "beside", scale: Math.max(leastScale, besideScale) }
+        : { arrangement: "under", scale: Math.max(leastScale, underScale) };
     }
     return { arrangement: room[0] >= beside[0] ? "beside" : "under", scale: 1 };
   }
@@ -250,6 +257,52 @@ const PageDecisions = (function () {
     return { decimal, minus };
   }
 
+  // The browser goes to the address's fragment once the page is read: it
+  // gives the focus to the element the fragment names, or takes it from
+  // the window where that element takes none. The window's start stands
+  // whatever the address says: at the top level, where the window took the
+  // focus at start, the page gives it back, unless the focus is on some
+  // other control than the fragment's (`focused`: the focused element's id,
+  // null for none; `fragment`: the address's, without its "#", decoded).
+  function startRestored({ topDocument, fragment, focused }) {
+    return topDocument && fragment !== "" && (focused === null || focused === fragment);
+  }
+
+  // The id an address's fragment (location.hash) names: without its "#",
+  // decoded, or as written where it is not well encoded.
+  function fragmentId(hash) {
+    const id = hash.replace(/^#/, "");
+    try {
+      return decodeURIComponent(id);
+    } catch {
+      return id;
+    }
+  }
+
+  // The number format and the language of the C locale, as the desktop
+  // takes them from Qt's: point, hyphen-minus, English.
+  const cLocale = Object.freeze({ decimal: ".", minus: "-", language: "en" });
+
+  // The number format and the language tag for the browser's language
+  // `tag`, whatever it is: a BCP 47 tag, a POSIX locale's name ("it_IT.UTF-8",
+  // "C", as WebKitGTK gives under the C locale), empty, or no string at all.
+  // `partsOf(tag)` gives Intl's parts of -1.5 in that language, and throws
+  // where Intl rejects the tag: the C locale's then, as for "C" itself.
+  function pageLocale(tag, partsOf) {
+    if (typeof tag !== "string") {
+      return cLocale;
+    }
+    const language = tag.replace(/[.@].*$/s, "").replaceAll("_", "-");
+    if (language === "" || language === "C" || language === "POSIX") {
+      return cLocale;
+    }
+    try {
+      return { ...numberSigns(partsOf(language)), language };
+    } catch {
+      return cLocale;
+    }
+  }
+
   // The first family of a CSS font list: the window's font, which the page
   // makes from its embedded bytes.
   function firstFamily(list) {
@@ -260,6 +313,7 @@ const PageDecisions = (function () {
   }
 
   return Object.freeze({
+    leastScale,
     layout,
     fitsBeside,
     scaleLabel,
@@ -273,6 +327,9 @@ const PageDecisions = (function () {
     pressStep,
     keyAction,
     numberSigns,
+    pageLocale,
+    startRestored,
+    fragmentId,
     firstFamily,
   });
 })();

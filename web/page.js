@@ -30,10 +30,12 @@ import PageDecisions from "./page-decisions.js";
     });
   }
 
-  // The browser's decimal separator and minus sign, as the desktop takes
-  // its locale's.
-  function numberSigns() {
-    return decide.numberSigns(new Intl.NumberFormat(navigator.language).formatToParts(-1.5));
+  // The browser's decimal separator, minus sign and language, as the
+  // desktop takes its locale's.
+  function pageLocale() {
+    return decide.pageLocale(navigator.language, function (tag) {
+      return new Intl.NumberFormat(tag).formatToParts(-1.5);
+    });
   }
 
   // The bytes in base64 in the element `id`, which the browser does not run.
@@ -526,6 +528,26 @@ import PageDecisions from "./page-decisions.js";
     });
   }
 
+  // The start's focus on the first box, and the page at its origin, given
+  // back once the browser has gone to the address's fragment, which it does
+  // before the load event.
+  function wireStart(form, topDocument) {
+    window.addEventListener("load", function () {
+      const focused = document.activeElement;
+      const restored = decide.startRestored({
+        topDocument,
+        fragment: decide.fragmentId(location.hash),
+        focused: focused === null || focused === document.body ? null : focused.id,
+      });
+      if (restored) {
+        window.scrollTo(0, 0);
+        const first = tabOrder(form)[0];
+        first.focus({ preventScroll: true });
+        first.select();
+      }
+    });
+  }
+
   // Wires the built window to the program; the picture shown at start
   // where it fits beside the window at 100 %.
   function wire(program, parts, sizes, topDocument) {
@@ -538,6 +560,7 @@ import PageDecisions from "./page-decisions.js";
     wireKeys(parts, box, topDocument);
     wireBox(parts, box, sizes);
     wireView(parts, press, sizes);
+    wireStart(parts.form, topDocument);
     pictures.show(parts.scaling.fitsBeside());
   }
 
@@ -564,12 +587,12 @@ import PageDecisions from "./page-decisions.js";
       scaleButton: document.getElementById("Scale"),
       pictureButton: document.getElementById("ShowPicture"),
     };
-    const { decimal, minus } = numberSigns();
+    const { decimal, minus, language } = pageLocale();
     const topDocument = isTopDocument();
     parts.scaling = windowScaling(parts, sizes.pictureGap);
     parts.scaling.measure();
     const { form, dialog, picture } = parts;
-    program.startPage(form, dialog, picture, decimal, minus, navigator.language, topDocument);
+    program.startPage(form, dialog, picture, decimal, minus, language, topDocument);
     parts.scaling.apply();
     wire(program, parts, sizes, topDocument);
     markDrawn(fontLoaded);

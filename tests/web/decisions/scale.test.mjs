@@ -54,6 +54,28 @@ describe("layout", () => {
   }
 });
 
+describe("layout: the least scale at fit", () => {
+  const least = decide.leastScale;
+  const cases = [
+    { name: "a room shorter than the bar, no picture", given: { room: [600, -4], shown: false } },
+    { name: "a room shorter than the bar, the picture shown", given: { room: [600, -4], shown: true } },
+    { name: "no room at all", given: { room: [0, 0], shown: false } },
+    { name: "a room far too narrow, the picture shown", given: { room: [20, 5000], shown: true } },
+  ];
+  for (const { name, given } of cases) {
+    test(name, () => {
+      assert.equal(decide.layout({ window, picture, gap, fit: true, ...given }).scale, least);
+    });
+  }
+  test("a room for twice the least scale gets it", () => {
+    const room = [window[0] * least * 2, window[1] * least * 2];
+    assert.equal(decide.layout({ window, picture, gap, room, fit: true, shown: false }).scale, least * 2);
+  });
+  test("the least scale is above 0", () => {
+    assert.ok(least > 0);
+  });
+});
+
 describe("fitsBeside", () => {
   const cases = [
     { name: "room exactly wide and tall enough", room: [1216, 600], want: true },

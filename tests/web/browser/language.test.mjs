@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page starts whatever the browser says its language is: for a tag
+// Intl rejects, the C locale's name or none at all, it takes what the
+// desktop takes for the C locale, a point and a hyphen-minus, and English,
+// whatever the browser's own locale.
+
+import { check } from "../support/fixture.mjs";
+
+const tags = ["C", "C.UTF-8", "", "x-bogus", "123", undefined];
+
+check("any language tag", {}, async ({ newContext, watch, pageUrl, tables, expectEqual, setState, click, dialog }) => {
+  const english = tables.helpAndNames["en-US"];
+  const failing = tables.failingClicks[0];
+  for (const tag of tags) {
+    const name = `language ${JSON.stringify(tag) ?? "undefined"}`;
+    const context = await newContext({ locale: "it-IT", viewport: { width: 1000, height: 620 } });
+    await context.addInitScript(({ tag }) => {
+      Object.defineProperty(Navigator.prototype, "language", { get: () => tag });
+    }, { tag });
+    const page = await context.newPage();
+    watch(page, name);
+    await page.goto(pageUrl);
+    const started = await page
+      .waitForSelector("html[data-ready=true]", { timeout: 10000 })
+      .then(() => true)
+      .catch(() => false);
+    if (!expectEqual(`${name}: the window starts`, started, true)) {
+      await context.close();
+      continue;
+    }
+    const shown = await page.evaluate((ids) => {
+      const wrong = ids.filter(([id, help]) => document.getElementById(id).title !== help).map(([id]) => id);
+      return {
+        lang: [document.getElementById("Form1").lang, document.getElementById("Bar").lang],
+        guide: document.getElementById("OpenGuide").textContent,
+        wrong,
+      };
+    }, Object.entries(english.help));
+    expectEqual(`${name}: marked English`, shown.lang, ["en", "en"]);
+    expectEqual(`${name}: the bar in English`, shown.guide, tables.pageTexts["en-US"].guide);
+    expectEqual(`${name}: the help in English, its numbers with a hyphen-minus`, shown.wrong, []);
+    await setState(page, failing.texts, failing.from);
+    await click(page, failing.click);
+    const box = await dialog(page);
+    expectEqual(`${name}: a report in English, its numbers with a point`, box.text, failing.reports["en-US"]);
+    await context.close();
+  }
+});
