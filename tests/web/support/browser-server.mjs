@@ -13,4 +13,4 @@ for (const signal of ["SIGTERM", "SIGINT"]) {
     process.exit(0);
   });
 }
-console.log(server.wsEndpoint());
+console.log(server.endpoint);

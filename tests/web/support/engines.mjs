@@ -1,22 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser engines the page's checks drive, the one place that knows
-// them: how each is launched, and its type in playwright. PI_ENGINE names
-// the engine of a run, Chromium unless it says otherwise.
+// them: how each is launched and reached, and what each cannot do, with
+// why. PI_ENGINE names the engine of a run, Chromium unless it says
+// otherwise. Every engine's browser answers the part of playwright's
+// Browser, BrowserContext and Page that the checks use; Chromium's is
+// playwright's own.
 
 import { chromium } from "playwright-core";
 
+const asRoot = process.getuid && process.getuid() === 0;
+
 const engines = {
   chromium: {
-    type: chromium,
-    options: {
-      executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
-      // Composited without the emulated GPU, which costs a quarter more time
-      // and changes nothing checked here; as root only without its sandbox.
-      args: ["--disable-gpu", ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [])],
+    async launchServer() {
+      const server = await chromium.launchServer(chromiumOptions);
+      return { endpoint: server.wsEndpoint(), close: () => server.close() };
     },
+    openBrowser: (endpoint) => (endpoint ? chromium.connect(endpoint) : chromium.launch(chromiumOptions)),
+    lacks: {},
   },
 };
+
+const chromiumOptions = {
+  executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
+  // Composited without the emulated GPU, which costs a quarter more time
+  // and changes nothing checked here; as root only without its sandbox.
+  args: ["--disable-gpu", ...(asRoot ? ["--no-sandbox"] : [])],
+};
+
 export const engine = process.env.PI_ENGINE || "chromium";
+export const engineNames = Object.keys(engines);
 
 function engineNamed(name) {
   if (!engines[name]) {
@@ -25,17 +38,23 @@ function engineNamed(name) {
   return engines[name];
 }
 
+// Why the engine cannot run a check that needs `needs` (names such as
+// "devtools" or "touch"), or null when it can.
+export function lacking(needs, name = engine) {
+  const { lacks } = engineNamed(name);
+  const reasons = needs.filter((need) => lacks[need]).map((need) => lacks[need]);
+  return reasons.length ? reasons.join("; ") : null;
+}
+
 // The engine's browser as a server that every file's checks connect to
 // (tests/web/support/browser-server.mjs): a browser costs more to start
-// than most checks take.
+// than most checks take. Gives its address and how to stop it.
 export async function launchServer(name = engine) {
-  const { type, options } = engineNamed(name);
-  return type.launchServer(options);
+  return engineNamed(name).launchServer();
 }
 
 // A browser of the engine's: the server's at `endpoint`, else one of its
 // own.
 export async function openBrowser(name, endpoint) {
-  const { type, options } = engineNamed(name);
-  return endpoint ? type.connect(endpoint) : type.launch(options);
+  return engineNamed(name).openBrowser(endpoint);
 }

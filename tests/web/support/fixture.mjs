@@ -10,7 +10,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { engine, openBrowser } from "./engines.mjs";
+import { engine, lacking, openBrowser } from "./engines.mjs";
 
 const top = new URL("../../../", import.meta.url);
 
@@ -306,12 +306,16 @@ export function differences(actual, expected) {
 // Registers the check `name`. With `locale` (and `device`) it runs on a
 // page opened so, as `page`, which it hands back when it passes; without,
 // it opens what it needs through `openPage` (and hands back through
-// `release`) and `newContext`. Each row it compares is a subtest named as
+// `release`) and `newContext`. `needs` names what the check asks of the
+// engine beyond the pages' common part ("devtools", "touch", and the
+// others tests/web/support/engines.mjs lists); a touch device needs
+// "touch". Where the engine lacks one, the check is skipped, with why. Each row it compares is a subtest named as
 // the row, led by the check's name, so that a name pattern finds the check
 // and its rows together: Node 18 runs a subtest only when its own name
 // matches too.
-export function check(name, { locale, device } = {}, body) {
-  test(name, async (t) => {
+export function check(name, { locale, device, needs = [] } = {}, body) {
+  const skip = lacking(device?.hasTouch ? [...needs, "touch"] : needs) ?? false;
+  test(name, { skip }, async (t) => {
     const run = new Run(name);
     let failure = null;
     let page = null;
