@@ -10,6 +10,13 @@ import { chromium } from "playwright-core";
 
 const asRoot = process.getuid && process.getuid() === 0;
 
+const chromiumOptions = {
+  executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
+  // Composited without the emulated GPU, which costs a quarter more time
+  // and changes nothing checked here; as root only without its sandbox.
+  args: ["--disable-gpu", ...(asRoot ? ["--no-sandbox"] : [])],
+};
+
 const engines = {
   chromium: {
     async launchServer() {
@@ -19,13 +26,6 @@ const engines = {
     openBrowser: (endpoint) => (endpoint ? chromium.connect(endpoint) : chromium.launch(chromiumOptions)),
     lacks: {},
   },
-};
-
-const chromiumOptions = {
-  executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
-  // Composited without the emulated GPU, which costs a quarter more time
-  // and changes nothing checked here; as root only without its sandbox.
-  args: ["--disable-gpu", ...(asRoot ? ["--no-sandbox"] : [])],
 };
 
 export const engine = process.env.PI_ENGINE || "chromium";
