@@ -57,8 +57,9 @@ async function drawn(page) {
 const near = (actual, expected) => (Math.abs(actual - expected) <= 2 ? "as expected" : `${actual} for ${expected}`);
 
 // Each case: the zoom, and whether the picture is shown. At 400 % the
-// viewport's width is no whole pixel (341.5); without the picture the
-// window fills the room's height, which is (768 = 4 × 192).
+// viewport's width is no whole pixel (341.5), and the emulated one is a
+// pixel narrower; without the picture the window fills the room's height,
+// and 768 is 4 × 192.
 const cases = [
   { zoom: 2, picture: true },
   { zoom: 2, picture: false },
