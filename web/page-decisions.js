@@ -20,6 +20,26 @@ const PageDecisions = (function () {
     return Math.min(room[0] / width, room[1] / height);
   }
 
+  // The browser's zoom against the zoom the page was opened at: zooming
+  // raises devicePixelRatio and shrinks the viewport by its factor. A phone's
+  // high ratio from the start is its zoom 1. 1 where either ratio is unknown.
+  function zoomFactor(ratio, ratioAtOpen) {
+    return ratio > 0 && ratioAtOpen > 0 ? ratio / ratioAtOpen : 1;
+  }
+
+  // The room the window fits at fit: the viewport [width, height] as it was
+  // at the zoom the page was opened at (times `zoom`), less the bar and
+  // `margin` on every side. The window is drawn at the scale for that room
+  // in the page's pixels of now, so zooming in enlarges it by the zoom's
+  // factor and zooming out shrinks it; `scrolls` where it then overflows
+  // the viewport.
+  function fitRoom({ viewport: [width, height], bar, margin, zoom }) {
+    return {
+      room: [width * zoom - 2 * margin, height * zoom - bar - 2 * margin],
+      scrolls: zoom > 1,
+    };
+  }
+
   // The window, and the picture of the board when it is shown, at the scale
   // that fits the room (`fit`) or at 100 %, `gap` window pixels apart. The
   // picture stands beside the window where that draws both larger than one
@@ -314,6 +334,8 @@ const PageDecisions = (function () {
 
   return Object.freeze({
     leastScale,
+    zoomFactor,
+    fitRoom,
     layout,
     fitsBeside,
     scaleLabel,

@@ -26,6 +26,7 @@ import PageDecisions from "./page-decisions.js";
       tipMaxWidth: pixels("--tip-max-width"),
       tipMargin: pixels("--tip-margin"),
       pictureGap: pixels("--picture-gap"),
+      fitMargin: pixels("--fit-margin"),
       fontFamily: decide.firstFamily(style.getPropertyValue("--window-font")),
     });
   }
@@ -114,17 +115,31 @@ import PageDecisions from "./page-decisions.js";
   // switches between the two and names the one it switches to. The room
   // is the root's client area, which a phone's browser does not widen to a
   // window too wide for it, as it does its inner width; measured first
-  // before the window is built, where it lays out nothing else.
-  function windowScaling(parts, gap) {
+  // before the window is built, where it lays out nothing else. At fit
+  // the room is the one at the zoom the page was opened at, `margin`
+  // inside the viewport's edges: the browser's zoom enlarges the window.
+  function windowScaling(parts, gap, margin) {
     const { main, form, picture, bar, scaleButton } = parts;
     const root = document.documentElement;
+    const ratioAtOpen = window.devicePixelRatio;
     let fit = true;
     let scale = 1;
     let room = [0, 0];
+    let fitted = { room, scrolls: false };
+    // The bar's height at the zoom the page was opened at: zoomed in, the
+    // bar takes more rows of a narrower viewport, which the fit ignores.
+    let barAtOpen = 0;
     function measure() {
       // At fit the page has no scroll bars to take room.
       root.dataset.scale = fit ? "fit" : "100";
-      room = [root.clientWidth, root.clientHeight - bar.getBoundingClientRect().height];
+      delete root.dataset.scrolls;
+      const barHeight = bar.getBoundingClientRect().height;
+      const zoom = decide.zoomFactor(window.devicePixelRatio, ratioAtOpen);
+      if (zoom === 1) {
+        barAtOpen = barHeight;
+      }
+      room = [root.clientWidth, root.clientHeight - barHeight];
+      fitted = decide.fitRoom({ viewport: [root.clientWidth, root.clientHeight], bar: barAtOpen, margin, zoom });
     }
     function sizes() {
       const svg = picture.firstElementChild;
@@ -136,8 +151,11 @@ import PageDecisions from "./page-decisions.js";
       };
     }
     function apply() {
-      const chosen = decide.layout({ ...sizes(), fit, shown: !picture.hidden });
+      const given = sizes();
+      const chosen = decide.layout({ ...given, room: fit ? fitted.room : given.room, fit, shown: !picture.hidden });
       scale = chosen.scale;
+      // Zoomed in at fit, the page scrolls to what lies beyond the viewport.
+      root.toggleAttribute("data-scrolls", fit && fitted.scrolls);
       main.dataset.picture = chosen.arrangement;
       main.style.setProperty("--window-scale", String(scale));
       scaleButton.textContent = scaleButton.dataset[decide.scaleLabel(fit)];
@@ -405,6 +423,21 @@ import PageDecisions from "./page-decisions.js";
     parts.scaleButton.addEventListener("click", parts.scaling.toggle);
     parts.pictureButton.addEventListener("click", pictures.toggle);
     window.addEventListener("resize", parts.scaling.change);
+    watchPixelRatio(parts.scaling.change);
+  }
+
+  // The browser's zoom changes devicePixelRatio, which a resize may not
+  // tell: a query of the ratio of now reports its change, once.
+  function watchPixelRatio(changed) {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    query.addEventListener(
+      "change",
+      function () {
+        changed();
+        watchPixelRatio(changed);
+      },
+      { once: true },
+    );
   }
 
   // The window's buttons and boxes, to the program.
@@ -589,7 +622,7 @@ import PageDecisions from "./page-decisions.js";
     };
     const { decimal, minus, language } = pageLocale();
     const topDocument = isTopDocument();
-    parts.scaling = windowScaling(parts, sizes.pictureGap);
+    parts.scaling = windowScaling(parts, sizes.pictureGap, sizes.fitMargin);
     parts.scaling.measure();
     const { form, dialog, picture } = parts;
     program.startPage(form, dialog, picture, decimal, minus, language, topDocument);

@@ -4,11 +4,12 @@
 screenshot at the page's load event, and checks in that picture that the
 window was drawn, below the page's bar, where the tables written from the
 desktop's (page-tables.json) place each control, in a picture as wide as the
-window and as high as the bar and the window, where the window fits at
-100 %: every text box's frame and white, every frame's line and face, every
-button's border and face as enabled or not at start, and ink in every
-caption and in every box with a text, in the colours the page's style names
-(web/page.css). Keeps the picture in SCREENSHOT.
+window and as high as the bar and the window, with the page's margin around
+the window, where the window fits at 100 %: every text box's frame and
+white, every frame's line and face, every button's border and face as
+enabled or not at start, and ink in every caption and in every box with a
+text, in the colours the page's style names (web/page.css). Keeps the
+picture in SCREENSHOT.
 
   check-firefox.py PAGE TABLES SCREENSHOT
 
@@ -79,7 +80,7 @@ def main(page, tables_path, output):
         tables = json.load(f)
     names = style_names(page)
     missing = {"window-face", "box-face", "line", "light-line", "frame-face", "focus",
-               "frame-line-top", "bar-height"} - names.keys()
+               "frame-line-top", "bar-height", "fit-margin"} - names.keys()
     if missing:
         sys.exit(f"check-firefox: the page's style names no {', '.join(sorted(missing))}")
     background = rgb(names["window-face"])
@@ -91,13 +92,17 @@ def main(page, tables_path, output):
     disabled_face = background
     # A frame's line is this far below the top of its caption (fieldset::before).
     frame_line_top = pixels_of(names["frame-line-top"])
-    # The window begins below the page's bar; the picture shows both, and
-    # the checks below are made in the window's part of it.
+    # The window begins below the page's bar, the page's margin inside the
+    # room's edges; the picture shows both, and the checks below are made in
+    # the window's part of it.
     bar_height = pixels_of(names["bar-height"])
+    margin = pixels_of(names["fit-margin"])
     width, height = tables["client"]
-    screenshot(page, width, bar_height + height, output)
+    size = (width + 2 * margin, bar_height + height + 2 * margin)
+    screenshot(page, *size, output)
     whole = Image.open(output).convert("RGB")
-    picture = whole.crop((0, bar_height, width, bar_height + height))
+    top = bar_height + margin
+    picture = whole.crop((margin, top, margin + width, top + height))
     pixels = picture.load()
 
     checks = 0
@@ -121,9 +126,9 @@ def main(page, tables_path, output):
         check(f"{what}: a text in ({x}, {y}, {w}, {h})", darkest < min(face) - 60,
               f"the darkest {darkest}")
 
-    check("the picture has the window's and the bar's size",
-          whole.size == (width, bar_height + height), whole.size)
-    if whole.size != (width, bar_height + height):
+    check("the picture has the window's and the bar's size and the margin",
+          whole.size == size, whole.size)
+    if whole.size != size:
         report(failures, checks, output)
     colour("the window's background", width - 1, 0, background)
 

@@ -26,6 +26,7 @@ async function screen(page) {
         bottom: view.offsetTop + view.height,
       },
       room: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+      margin: parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--fit-margin")),
       window: rect(document.getElementById("Form1")),
       picture: document.getElementById("Picture")?.hidden === false ? rect(document.getElementById("Picture")) : null,
       bar: rect(document.getElementById("Bar")),
@@ -65,8 +66,9 @@ function fittingScale(tables, [roomWidth, roomHeight], withPicture) {
 }
 
 // At fit, the window, with the picture of the board where it is shown, is
-// whole in view below the bar, as large as the room lets it be (it fills the
-// room's width or height), centred, and laid out as at 100 %, only larger or
+// whole in view below the bar, the page's margin inside the viewport's
+// edges, as large as that room lets it be (it fills the room's width or
+// height), centred, and laid out as at 100 %, only larger or
 // smaller; the bar's button switches to 100 % and back.
 async function checkFit({ openPage, release, expectEqual, tables }) {
   const [width, height] = tables.client;
@@ -74,7 +76,7 @@ async function checkFit({ openPage, release, expectEqual, tables }) {
   for (const device of devices) {
     const page = await openPage("it-IT", contextOptions(device));
     const s = await screen(page);
-    const room = { left: 0, top: s.bar.bottom, right: s.room[0], bottom: s.room[1] };
+    const room = { left: s.margin, top: s.bar.bottom + s.margin, right: s.room[0] - s.margin, bottom: s.room[1] - s.margin };
     const w = s.window;
     const p = s.picture ?? w;
     const group = {
@@ -83,7 +85,7 @@ async function checkFit({ openPage, release, expectEqual, tables }) {
       right: Math.max(w.right, p.right),
       bottom: Math.max(w.bottom, p.bottom),
     };
-    const scale = fittingScale(tables, [s.room[0], s.room[1] - s.bar.bottom], s.picture !== null);
+    const scale = fittingScale(tables, [room.right - room.left, room.bottom - room.top], s.picture !== null);
     const fills =
       Math.abs(group.right - group.left - (room.right - room.left)) < 1 ||
       Math.abs(group.bottom - group.top - (room.bottom - room.top)) < 1;

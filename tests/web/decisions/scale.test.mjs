@@ -76,6 +76,95 @@ describe("layout: the least scale at fit", () => {
   });
 });
 
+describe("zoomFactor", () => {
+  const cases = [
+    { name: "at the ratio it opened at: 1", ratio: 1, atOpen: 1, want: 1 },
+    { name: "zoomed to 200 %", ratio: 2, atOpen: 1, want: 2 },
+    { name: "zoomed to 400 %", ratio: 4, atOpen: 1, want: 4 },
+    { name: "zoomed out to 50 %", ratio: 0.5, atOpen: 1, want: 0.5 },
+    { name: "a phone's high ratio from the start: 1", ratio: 3, atOpen: 3, want: 1 },
+    { name: "a phone zoomed to 200 %", ratio: 6, atOpen: 3, want: 2 },
+    { name: "a desktop opened at 150 %, back at 100 %", ratio: 1, atOpen: 1.5, want: 1 / 1.5 },
+    { name: "no ratio now: 1", ratio: 0, atOpen: 1, want: 1 },
+    { name: "no ratio at open: 1", ratio: 2, atOpen: undefined, want: 1 },
+    { name: "a ratio that is no number: 1", ratio: NaN, atOpen: 1, want: 1 },
+  ];
+  for (const { name, ratio, atOpen, want } of cases) {
+    test(name, () => {
+      assert.equal(decide.zoomFactor(ratio, atOpen), want);
+    });
+  }
+});
+
+describe("fitRoom", () => {
+  const bar = 24;
+  const margin = 8;
+  const cases = [
+    {
+      name: "at zoom 1: the viewport less the bar and the margin each side",
+      given: { viewport: [1366, 768], zoom: 1 },
+      want: { room: [1350, 728], scrolls: false },
+    },
+    {
+      name: "at 200 %: the viewport as it was at 100 %, and the page scrolls",
+      given: { viewport: [683, 384], zoom: 2 },
+      want: { room: [1350, 728], scrolls: true },
+    },
+    {
+      name: "at 50 %: the viewport as it was at 100 %, nothing beyond it",
+      given: { viewport: [2732, 1536], zoom: 0.5 },
+      want: { room: [1350, 728], scrolls: false },
+    },
+    {
+      name: "a viewport smaller than the bar and the margins",
+      given: { viewport: [10, 20], zoom: 1 },
+      want: { room: [-6, -20], scrolls: false },
+    },
+  ];
+  for (const { name, given, want } of cases) {
+    test(name, () => {
+      assert.deepEqual(decide.fitRoom({ bar, margin, ...given }), want);
+    });
+  }
+});
+
+// The window fitted at a zoom, from the viewport the browser gives at that
+// zoom: drawn `zoom` times as large on the screen as at 100 % (the same
+// scale of pixels that are `zoom` times as large), never below the least
+// scale.
+describe("layout at a zoom", () => {
+  const bar = 24;
+  const margin = 8;
+  const opened = [1366, 768];
+  const fitted = (zoom, shown) => {
+    const viewport = opened.map((length) => length / zoom);
+    const { room } = decide.fitRoom({ viewport, bar, margin, zoom });
+    return decide.layout({ room, window, picture, gap, fit: true, shown });
+  };
+  for (const shown of [false, true]) {
+    const atOpen = fitted(1, shown);
+    for (const zoom of [0.5, 2, 4]) {
+      test(`${zoom * 100} %, ${shown ? "the picture shown" : "no picture"}: the scale and arrangement of 100 %`, () => {
+        assert.deepEqual(fitted(zoom, shown), atOpen);
+      });
+    }
+  }
+  const cases = [
+    { name: "zoomed out to a quarter, the room of 100 % lower than the bar", viewport: [400, 80], zoom: 0.25 },
+    { name: "zoomed in on a room too small", viewport: [50, 30], zoom: 2 },
+    { name: "a viewport of nothing, zoomed in", viewport: [0, 0], zoom: 4 },
+    { name: "a viewport of nothing, zoomed out", viewport: [0, 0], zoom: 0.25 },
+  ];
+  for (const { name, viewport, zoom } of cases) {
+    test(`${name}: the least scale`, () => {
+      for (const shown of [false, true]) {
+        const { room } = decide.fitRoom({ viewport, bar, margin, zoom });
+        assert.equal(decide.layout({ room, window, picture, gap, fit: true, shown }).scale, decide.leastScale);
+      }
+    });
+  }
+});
+
 describe("fitsBeside", () => {
   const cases = [
     { name: "room exactly wide and tall enough", room: [1216, 600], want: true },

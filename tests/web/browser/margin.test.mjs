@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window fitted to the screen with the picture of the board keeps the
+// page's margin from the viewport's edges on every screen: nothing of the
+// window, the picture's frame or its legend's texts is drawn nearer.
+
+import { check } from "../support/fixture.mjs";
+import { contextOptions, devices } from "../support/devices.mjs";
+
+// The parts drawn, each by name with its rectangle, the viewport and the
+// margin the page's style gives.
+async function drawnParts(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    };
+    const svg = document.querySelector("#Picture svg");
+    const legend = svg.querySelector(":scope > g[role=img]:last-of-type");
+    const root = document.documentElement;
+    return {
+      margin: parseFloat(getComputedStyle(root).getPropertyValue("--fit-margin")),
+      view: { left: 0, top: 0, right: root.clientWidth, bottom: root.clientHeight },
+      parts: [
+        ["the window", box(document.getElementById("Form1"))],
+        ["the picture's frame", box(svg)],
+        ["the legend's colour scale", box(legend.querySelector("rect"))],
+        ...Array.from(legend.querySelectorAll("text"), (text, i) => [
+          `the legend's text ${i + 1} (${JSON.stringify(text.textContent)})`,
+          box(text),
+        ]),
+      ],
+      legendShown: legend.getAttribute("display") !== "none" && Array.from(legend.querySelectorAll("text")).every((t) => t.textContent !== ""),
+    };
+  });
+}
+
+// How far inside the viewport each side of `r` lies, less the margin:
+// negative where the part comes nearer the edge than the margin.
+function spare(r, view, margin) {
+  return Math.min(r.left - view.left, r.top - view.top, view.right - r.right, view.bottom - r.bottom) - margin;
+}
+
+for (const device of devices) {
+  check(`margin on a ${device.name}`, { locale: "it-IT", device: contextOptions(device) }, async ({ page, expectEqual, click }) => {
+    await page.evaluate(() => {
+      const button = document.getElementById("ShowPicture");
+      if (button.getAttribute("aria-pressed") !== "true") {
+        button.click();
+      }
+    });
+    // The start's values draw the legend: its least and greatest value.
+    await click(page, "Inizializza");
+    const { margin, view, parts, legendShown } = await drawnParts(page);
+    expectEqual(`margin on a ${device.name}: a margin, the legend drawn`, [margin > 0, legendShown], [true, true]);
+    // A margin that is no number fails too.
+    const near = parts
+      .filter(([, r]) => !(spare(r, view, margin) >= -0.01))
+      .map(([name, r]) => `${name}: ${spare(r, view, margin).toFixed(2)} px`);
+    expectEqual(`margin on a ${device.name}: every part at least the margin inside the viewport`, near, []);
+  });
+}
