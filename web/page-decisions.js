@@ -206,12 +206,14 @@ const PageDecisions = (function () {
   }
 
   // What a key does, from what it is (key, shift, alt, ctrl, meta,
-  // composing) and where: `boxOpen` a message box is open; `inForm` the
-  // key went to the window, `onBox` to one of its text boxes; `atFirst`,
-  // `atLast` the focus is on the first or the last control of its Tab order;
-  // `topDocument` the page is not inside another page. Gives the action,
-  // "close-box", "focus-ok", "wrap-to-first", "wrap-to-last", "next-box" or
-  // null, and whether the key's default is prevented.
+  // composing) and where: `boxOpen` a message box is open, `guideOpen` the
+  // guide is; `inForm` the key went to the window, `onBox` to one of its
+  // text boxes; `atFirst`, `atLast` the focus is on the first or the last
+  // control of the open guide, or on none of them (both then). Gives the
+  // action, "close-box", "focus-ok", "wrap-to-first", "wrap-to-last",
+  // "next-box" or null, and whether the key's default is prevented. At the
+  // top level, as inside another page, Tab goes from the bar through the
+  // window and on to the browser, as on every web page.
   function keyAction(key) {
     const act = (action) => ({ action, preventDefault: action !== null });
     const plain = !key.alt && !key.ctrl && !key.meta;
@@ -222,15 +224,15 @@ const PageDecisions = (function () {
       }
       return act(key.key === "Tab" ? "focus-ok" : null);
     }
-    if (!key.inForm) {
-      return act(null);
-    }
-    // Tab goes round the window's controls at the top level, as on the
-    // desktop; inside another page it leaves the window for that page.
-    if (key.key === "Tab" && plain && key.topDocument) {
-      if (key.shift ? key.atFirst : key.atLast) {
+    // The open guide keeps the focus: Tab goes round its controls. Escape
+    // closes it as the browser closes a dialog.
+    if (key.guideOpen) {
+      if (key.key === "Tab" && plain && (key.shift ? key.atFirst : key.atLast)) {
         return act(key.shift ? "wrap-to-last" : "wrap-to-first");
       }
+      return act(null);
+    }
+    if (!key.inForm) {
       return act(null);
     }
     // Enter in a box, the action key of an on-screen keyboard, which has no

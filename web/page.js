@@ -83,6 +83,16 @@ import PageDecisions from "./page-decisions.js";
     });
   }
 
+  // What Tab goes round in the open guide, in its order: its Close, its
+  // text and the text's links.
+  function guideOrder(guide) {
+    return Array.from(guide.querySelectorAll('button, a[href], [tabindex]:not([tabindex="-1"])')).filter(
+      function (element) {
+        return !element.disabled && element.getClientRects().length > 0;
+      },
+    );
+  }
+
   // The box or button an event's target is, or is in; null for none.
   function controlOf(target) {
     return target instanceof Element ? target.closest(controls) : null;
@@ -285,10 +295,12 @@ import PageDecisions from "./page-decisions.js";
   // window as that step leaves it. Closed by a script, the box's step runs
   // at its close event; taken out of the document, as soon as the page
   // hears of it. The program takes no click until then and runs each step
-  // once.
+  // once: `owed` counts the close events of the boxes the page closed and
+  // handled itself, which come a task later and are passed over.
   function messageBox(program, dialog) {
     const ok = dialog.querySelector(".ok");
     let closed = 0;
+    let owed = 0;
     function afterBox() {
       program.boxClosed();
       // Tells a test that what follows the box has run.
@@ -296,26 +308,36 @@ import PageDecisions from "./page-decisions.js";
     }
     return {
       ok,
-      afterBox,
+      closeEvent: function () {
+        if (owed > 0) {
+          --owed;
+        } else if (!dialog.open) {
+          afterBox();
+        }
+      },
       close: function () {
-        dialog.close();
+        if (dialog.open) {
+          dialog.close();
+          ++owed;
+        }
         afterBox();
       },
     };
   }
 
-  // Does what a key's action says, in the window or its open box.
-  function keyActs(form, box, target) {
+  // Does what a key's action says, in the window, its open box or the
+  // open guide.
+  function keyActs(form, box, guide, target) {
     return {
       "close-box": box.close,
       "focus-ok": function () {
         box.ok.focus();
       },
       "wrap-to-first": function () {
-        tabOrder(form)[0].focus();
+        guideOrder(guide)[0].focus();
       },
       "wrap-to-last": function () {
-        tabOrder(form).at(-1).focus();
+        guideOrder(guide).at(-1).focus();
       },
       "next-box": function () {
         const boxes = tabOrder(form).filter(function (control) {
@@ -329,9 +351,11 @@ import PageDecisions from "./page-decisions.js";
   }
 
   // What a key is and where it went, as keyAction reads it.
-  function keyFacts(event, form, dialog, topDocument) {
-    // The Tab order only for Tab, not for every key typed in a box.
-    const order = event.key === "Tab" ? tabOrder(form) : [];
+  function keyFacts(event, form, dialog, guide) {
+    // The guide's Tab order only for Tab in the guide, not for every key
+    // typed in a box.
+    const order = event.key === "Tab" && guide.open ? guideOrder(guide) : [];
+    const at = order.indexOf(document.activeElement);
     return {
       key: event.key,
       shift: event.shiftKey,
@@ -340,11 +364,11 @@ import PageDecisions from "./page-decisions.js";
       meta: event.metaKey,
       composing: event.isComposing,
       boxOpen: dialog.open,
+      guideOpen: guide.open,
       inForm: form.contains(event.target),
       onBox: event.target instanceof HTMLInputElement,
-      atFirst: order.length > 0 && document.activeElement === order[0],
-      atLast: order.length > 0 && document.activeElement === order.at(-1),
-      topDocument,
+      atFirst: order.length > 0 && at <= 0,
+      atLast: order.length > 0 && (at < 0 || at === order.length - 1),
     };
   }
 
@@ -364,36 +388,6 @@ import PageDecisions from "./page-decisions.js";
       x: event.clientX,
       y: event.clientY,
     };
-  }
-
-  // The bar's "Guide" opens the user guide; Close, Escape or a click beside
-  // it close it. Its links to its own sections scroll its text there, and
-  // nothing else: not the page's address, nor a page the page is shown in.
-  // The guide comes after this script in the page, so that the window is
-  // built first.
-  function wireGuide() {
-    const guide = document.getElementById("Guide");
-    const text = guide.querySelector(".content");
-    // The focus in the text, so that the keys scroll it.
-    document.getElementById("OpenGuide").addEventListener("click", function () {
-      guide.showModal();
-      text.focus();
-    });
-    guide.querySelector(".close").addEventListener("click", function () {
-      guide.close();
-    });
-    guide.addEventListener("click", function (event) {
-      const link = event.target.closest('a[href^="#"]');
-      if (event.target === guide) {
-        guide.close();
-      } else if (link) {
-        event.preventDefault();
-        const section = document.getElementById(link.getAttribute("href").slice(1));
-        if (section) {
-          text.scrollTop += section.getBoundingClientRect().top - text.getBoundingClientRect().top;
-        }
-      }
-    });
   }
 
   // The wiring: one listener per event and target, each asking the
@@ -464,16 +458,16 @@ import PageDecisions from "./page-decisions.js";
     });
   }
 
-  // The keys, in the window and in its open box.
-  function wireKeys(parts, box, topDocument) {
-    const { form, dialog } = parts;
+  // The keys, in the window, in its open box and in the open guide.
+  function wireKeys(parts, box) {
+    const { form, dialog, guide } = parts;
     document.addEventListener("keydown", function (event) {
-      const { action, preventDefault } = decide.keyAction(keyFacts(event, form, dialog, topDocument));
+      const { action, preventDefault } = decide.keyAction(keyFacts(event, form, dialog, guide));
       if (preventDefault) {
         event.preventDefault();
       }
       if (action !== null) {
-        keyActs(form, box, event.target)[action]();
+        keyActs(form, box, guide, event.target)[action]();
       }
     });
   }
@@ -485,11 +479,7 @@ import PageDecisions from "./page-decisions.js";
     box.ok.addEventListener("click", box.close);
     // A close event comes a task later: by then the step may have opened
     // the next box, which is not the one that closed.
-    dialog.addEventListener("close", function () {
-      if (!dialog.open) {
-        box.afterBox();
-      }
-    });
+    dialog.addEventListener("close", box.closeEvent);
     dialog.addEventListener("beforetoggle", function (event) {
       if (event.newState === "open") {
         placeBox(dialog, scaling.scale(), sizes);
@@ -557,7 +547,7 @@ import PageDecisions from "./page-decisions.js";
     wireBar(parts, pictures);
     wireWindow(program, parts.form);
     wirePresses(parts, press);
-    wireKeys(parts, box, topDocument);
+    wireKeys(parts, box);
     wireBox(parts, box, sizes);
     wireView(parts, press, sizes);
     wireStart(parts.form, topDocument);
@@ -581,6 +571,7 @@ import PageDecisions from "./page-decisions.js";
       main: document.querySelector("main"),
       form: document.getElementById("Form1"),
       dialog: document.getElementById("Box"),
+      guide: document.getElementById("Guide"),
       picture: document.getElementById("Picture"),
       tip: document.getElementById("Tip"),
       bar: document.getElementById("Bar"),
@@ -611,7 +602,6 @@ import PageDecisions from "./page-decisions.js";
       started = true;
     },
   };
-  document.addEventListener("DOMContentLoaded", wireGuide);
   PolicyIterationModule(program);
   if (!started) {
     throw new Error("the program did not start while the page was read");

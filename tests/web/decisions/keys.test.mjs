@@ -12,6 +12,7 @@ const key = (name, facts = {}) => ({
   meta: false,
   composing: false,
   boxOpen: false,
+  guideOpen: false,
   inForm: true,
   onBox: false,
   atFirst: false,
@@ -35,14 +36,14 @@ describe("keyAction", () => {
       want: null,
     },
     {
-      name: "Tab on the last control goes round to the first",
+      name: "Tab on the window's last control goes on to the browser",
       key: key("Tab", { atLast: true }),
-      want: "wrap-to-first",
+      want: null,
     },
     {
-      name: "Shift+Tab on the first control goes round to the last",
+      name: "Shift+Tab on the window's first control goes back to the bar",
       key: key("Tab", { atFirst: true, shift: true }),
-      want: "wrap-to-last",
+      want: null,
     },
     {
       name: "Shift+Tab on the last control is the browser's",
@@ -60,6 +61,51 @@ describe("keyAction", () => {
     {
       name: "Tab outside the window is the browser's",
       key: key("Tab", { atLast: true, inForm: false }),
+      want: null,
+    },
+    {
+      name: "Tab on the guide's last control goes round to its first",
+      key: key("Tab", { guideOpen: true, inForm: false, atLast: true }),
+      want: "wrap-to-first",
+    },
+    {
+      name: "Shift+Tab on the guide's first control goes round to its last",
+      key: key("Tab", { guideOpen: true, inForm: false, atFirst: true, shift: true }),
+      want: "wrap-to-last",
+    },
+    {
+      name: "Tab from none of the guide's controls goes to its first",
+      key: key("Tab", { guideOpen: true, inForm: false, atFirst: true, atLast: true }),
+      want: "wrap-to-first",
+    },
+    {
+      name: "Shift+Tab from none of the guide's controls goes to its last",
+      key: key("Tab", { guideOpen: true, inForm: false, atFirst: true, atLast: true, shift: true }),
+      want: "wrap-to-last",
+    },
+    {
+      name: "Tab in the middle of the guide is the browser's",
+      key: key("Tab", { guideOpen: true, inForm: false }),
+      want: null,
+    },
+    {
+      name: "Shift+Tab on the guide's last control is the browser's",
+      key: key("Tab", { guideOpen: true, inForm: false, atLast: true, shift: true }),
+      want: null,
+    },
+    {
+      name: "Ctrl+Tab in the guide is the browser's",
+      key: key("Tab", { guideOpen: true, inForm: false, atLast: true, ctrl: true }),
+      want: null,
+    },
+    {
+      name: "Escape in the guide closes it as the browser does",
+      key: key("Escape", { guideOpen: true, inForm: false }),
+      want: null,
+    },
+    {
+      name: "Enter in a box behind the guide moves nowhere",
+      key: key("Enter", { guideOpen: true, onBox: true }),
       want: null,
     },
     { name: "Enter in a box moves to the next box", key: key("Enter", { onBox: true }), want: "next-box" },
