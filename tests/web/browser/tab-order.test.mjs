@@ -5,7 +5,7 @@
 // the bar's controls, then the window's, then on to the browser, and
 // Shift+Tab the same way back, each control once.
 
-import { check } from "../support/fixture.mjs";
+import { check, devtools } from "../support/fixture.mjs";
 import { lacking } from "../support/engines.mjs";
 
 // The bar's controls that take the focus, in the page's order.
@@ -31,7 +31,7 @@ async function tabThrough(page, count, forward) {
     window.addEventListener("keydown", window.noteKept);
   });
   if (lacking(["devtools"]) === null) {
-    const cdp = await page.context().newCDPSession(page);
+    const cdp = await devtools(page);
     const tab = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: forward ? 0 : 8 };
     const presses = [];
     for (let i = 0; i < count; ++i) {
@@ -40,7 +40,6 @@ async function tabThrough(page, count, forward) {
       }
     }
     await Promise.all(presses);
-    await cdp.detach();
   } else {
     for (let i = 0; i < count; ++i) {
       await page.keyboard.press(forward ? "Tab" : "Shift+Tab");
