@@ -83,16 +83,6 @@ import PageDecisions from "./page-decisions.js";
     });
   }
 
-  // What Tab goes round in the open guide, in its order: its Close, its
-  // text and the text's links.
-  function guideOrder(guide) {
-    return Array.from(guide.querySelectorAll('button, a[href], [tabindex]:not([tabindex="-1"])')).filter(
-      function (element) {
-        return !element.disabled && element.getClientRects().length > 0;
-      },
-    );
-  }
-
   // The box or button an event's target is, or is in; null for none.
   function controlOf(target) {
     return target instanceof Element ? target.closest(controls) : null;
@@ -325,19 +315,12 @@ import PageDecisions from "./page-decisions.js";
     };
   }
 
-  // Does what a key's action says, in the window, its open box or the
-  // open guide.
-  function keyActs(form, box, guide, target) {
+  // Does what a key's action says, in the window or its open box.
+  function keyActs(form, box, target) {
     return {
       "close-box": box.close,
       "focus-ok": function () {
         box.ok.focus();
-      },
-      "wrap-to-first": function () {
-        guideOrder(guide)[0].focus();
-      },
-      "wrap-to-last": function () {
-        guideOrder(guide).at(-1).focus();
       },
       "next-box": function () {
         const boxes = tabOrder(form).filter(function (control) {
@@ -351,11 +334,7 @@ import PageDecisions from "./page-decisions.js";
   }
 
   // What a key is and where it went, as keyAction reads it.
-  function keyFacts(event, form, dialog, guide) {
-    // The guide's Tab order only for Tab in the guide, not for every key
-    // typed in a box.
-    const order = event.key === "Tab" && guide.open ? guideOrder(guide) : [];
-    const at = order.indexOf(document.activeElement);
+  function keyFacts(event, form, dialog) {
     return {
       key: event.key,
       shift: event.shiftKey,
@@ -364,11 +343,8 @@ import PageDecisions from "./page-decisions.js";
       meta: event.metaKey,
       composing: event.isComposing,
       boxOpen: dialog.open,
-      guideOpen: guide.open,
       inForm: form.contains(event.target),
       onBox: event.target instanceof HTMLInputElement,
-      atFirst: order.length > 0 && at <= 0,
-      atLast: order.length > 0 && (at < 0 || at === order.length - 1),
     };
   }
 
@@ -458,16 +434,16 @@ import PageDecisions from "./page-decisions.js";
     });
   }
 
-  // The keys, in the window, in its open box and in the open guide.
+  // The keys, in the window and in its open box.
   function wireKeys(parts, box) {
-    const { form, dialog, guide } = parts;
+    const { form, dialog } = parts;
     document.addEventListener("keydown", function (event) {
-      const { action, preventDefault } = decide.keyAction(keyFacts(event, form, dialog, guide));
+      const { action, preventDefault } = decide.keyAction(keyFacts(event, form, dialog));
       if (preventDefault) {
         event.preventDefault();
       }
       if (action !== null) {
-        keyActs(form, box, guide, event.target)[action]();
+        keyActs(form, box, event.target)[action]();
       }
     });
   }
@@ -571,7 +547,6 @@ import PageDecisions from "./page-decisions.js";
       main: document.querySelector("main"),
       form: document.getElementById("Form1"),
       dialog: document.getElementById("Box"),
-      guide: document.getElementById("Guide"),
       picture: document.getElementById("Picture"),
       tip: document.getElementById("Tip"),
       bar: document.getElementById("Bar"),

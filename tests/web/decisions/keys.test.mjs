@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a key does in the window and in its open box.
+// What a key does in the window, in its open box and in the open guide.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import decide from "../../../web/page-decisions.js";
@@ -12,7 +12,6 @@ const key = (name, facts = {}) => ({
   meta: false,
   composing: false,
   boxOpen: false,
-  guideOpen: false,
   inForm: true,
   onBox: false,
   atFirst: false,
@@ -63,51 +62,6 @@ describe("keyAction", () => {
       key: key("Tab", { atLast: true, inForm: false }),
       want: null,
     },
-    {
-      name: "Tab on the guide's last control goes round to its first",
-      key: key("Tab", { guideOpen: true, inForm: false, atLast: true }),
-      want: "wrap-to-first",
-    },
-    {
-      name: "Shift+Tab on the guide's first control goes round to its last",
-      key: key("Tab", { guideOpen: true, inForm: false, atFirst: true, shift: true }),
-      want: "wrap-to-last",
-    },
-    {
-      name: "Tab from none of the guide's controls goes to its first",
-      key: key("Tab", { guideOpen: true, inForm: false, atFirst: true, atLast: true }),
-      want: "wrap-to-first",
-    },
-    {
-      name: "Shift+Tab from none of the guide's controls goes to its last",
-      key: key("Tab", { guideOpen: true, inForm: false, atFirst: true, atLast: true, shift: true }),
-      want: "wrap-to-last",
-    },
-    {
-      name: "Tab in the middle of the guide is the browser's",
-      key: key("Tab", { guideOpen: true, inForm: false }),
-      want: null,
-    },
-    {
-      name: "Shift+Tab on the guide's last control is the browser's",
-      key: key("Tab", { guideOpen: true, inForm: false, atLast: true, shift: true }),
-      want: null,
-    },
-    {
-      name: "Ctrl+Tab in the guide is the browser's",
-      key: key("Tab", { guideOpen: true, inForm: false, atLast: true, ctrl: true }),
-      want: null,
-    },
-    {
-      name: "Escape in the guide closes it as the browser does",
-      key: key("Escape", { guideOpen: true, inForm: false }),
-      want: null,
-    },
-    {
-      name: "Enter in a box behind the guide moves nowhere",
-      key: key("Enter", { guideOpen: true, onBox: true }),
-      want: null,
-    },
     { name: "Enter in a box moves to the next box", key: key("Enter", { onBox: true }), want: "next-box" },
     {
       name: "Enter in a box inside another page moves on too",
@@ -128,6 +82,49 @@ describe("keyAction", () => {
   for (const { name, key: given, want } of cases) {
     test(name, () => {
       assert.deepEqual(decide.keyAction(given), { action: want, preventDefault: want !== null });
+    });
+  }
+});
+
+describe("guideKeyAction", () => {
+  const guideKey = (name, facts = {}) => ({
+    key: name,
+    shift: false,
+    alt: false,
+    ctrl: false,
+    meta: false,
+    atFirst: false,
+    atLast: false,
+    ...facts,
+  });
+  const cases = [
+    { name: "Tab on the last control goes round to the first", key: guideKey("Tab", { atLast: true }), want: "wrap-to-first" },
+    {
+      name: "Shift+Tab on the first control goes round to the last",
+      key: guideKey("Tab", { atFirst: true, shift: true }),
+      want: "wrap-to-last",
+    },
+    {
+      name: "Tab from none of the controls goes to the first",
+      key: guideKey("Tab", { atFirst: true, atLast: true }),
+      want: "wrap-to-first",
+    },
+    {
+      name: "Shift+Tab from none of the controls goes to the last",
+      key: guideKey("Tab", { atFirst: true, atLast: true, shift: true }),
+      want: "wrap-to-last",
+    },
+    { name: "Tab in the middle is the browser's", key: guideKey("Tab"), want: null },
+    { name: "Shift+Tab on the last control is the browser's", key: guideKey("Tab", { atLast: true, shift: true }), want: null },
+    { name: "Tab on the first control is the browser's", key: guideKey("Tab", { atFirst: true }), want: null },
+    { name: "Ctrl+Tab is the browser's", key: guideKey("Tab", { atLast: true, ctrl: true }), want: null },
+    { name: "Alt+Tab is the system's", key: guideKey("Tab", { atLast: true, alt: true }), want: null },
+    { name: "Escape closes the guide as the browser does", key: guideKey("Escape", { atLast: true }), want: null },
+    { name: "an arrow scrolls the text", key: guideKey("ArrowDown", { atLast: true }), want: null },
+  ];
+  for (const { name, key: given, want } of cases) {
+    test(name, () => {
+      assert.deepEqual(decide.guideKeyAction(given), { action: want, preventDefault: want !== null });
     });
   }
 });
