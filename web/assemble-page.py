@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the page as one self-contained file: the template with the style,
 the window's font, its licence, the WebAssembly, the scripts (the page's
-decisions and the script that acts on them), the icon and the user guide
-(render-guide.py) put in, and the program's identity, each NAME=TEXT given
+decisions, the script that acts on them and the guide's), the icon and the
+user guide (render-guide.py) put in, and the program's identity, each NAME=TEXT given
 for every @NAME@ of the template; its
 Content-Security-Policy allows exactly its own inline scripts and styles, by
 the SHA-256 of each.
 
-  assemble-page.py TEMPLATE STYLE DECISIONS SCRIPT MODULE WASM FONT LICENCE ICON
-                   GUIDE OUTPUT NAME=TEXT...
+  assemble-page.py TEMPLATE STYLE DECISIONS SCRIPT GUIDE_SCRIPT MODULE WASM FONT
+                   LICENCE ICON GUIDE OUTPUT NAME=TEXT...
 """
 import base64
 import hashlib
@@ -49,8 +49,8 @@ def classic_script(text, path):
     return text
 
 
-def main(template, style, decisions, script, module, wasm, font, licence, icon, guide, output,
-         *identity):
+def main(template, style, decisions, script, guide_script, module, wasm, font, licence, icon,
+         guide, output, *identity):
     def text(path):
         with open(path, encoding="utf-8") as f:
             return f.read()
@@ -63,6 +63,7 @@ def main(template, style, decisions, script, module, wasm, font, licence, icon, 
         "@PAGE_STYLE@": text(style),
         "@PAGE_DECISIONS@": classic_script(text(decisions), decisions),
         "@PAGE_SCRIPT@": classic_script(text(script), script),
+        "@PAGE_GUIDE@": classic_script(text(guide_script), guide_script),
         "@MODULE@": text(module),
         "@WASM@": base64_of(wasm),
         "@FONT@": base64_of(font),
@@ -71,7 +72,7 @@ def main(template, style, decisions, script, module, wasm, font, licence, icon, 
         "@ICON@": base64_of(icon),
         "@GUIDE@": text(guide),
     }
-    for name in ("@PAGE_DECISIONS@", "@PAGE_SCRIPT@", "@MODULE@"):
+    for name in ("@PAGE_DECISIONS@", "@PAGE_SCRIPT@", "@PAGE_GUIDE@", "@MODULE@"):
         if "</script" in parts[name].lower():
             sys.exit(f"assemble-page: {name} would end its <script> early")
     page = text(template)
@@ -93,6 +94,6 @@ def main(template, style, decisions, script, module, wasm, font, licence, icon, 
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 12:
+    if len(sys.argv) < 13:
         sys.exit(__doc__)
     main(*sys.argv[1:])

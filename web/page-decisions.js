@@ -2,10 +2,11 @@
 // What the page decides, apart from what it does: pure functions of numbers,
 // names and opaque controls, with no DOM, which web/page.js asks and acts on.
 //
-// A module that page.js and the tests import. The page inlines both as
-// classic scripts, this one first, since the window is built while the page
-// is read: web/assemble-page.py drops the import and the export, and
-// PageDecisions, one frozen object, is a global of the page.
+// A module that page.js, page-guide.js and the tests import. The page
+// inlines them as classic scripts, this one first, at the start of its
+// body, since the guide is wired before the bar is read and the window is
+// built while the page is read: web/assemble-page.py drops the import and
+// the export, and PageDecisions, one frozen object, is a global of the page.
 const PageDecisions = (function () {
   "use strict";
 
@@ -226,12 +227,12 @@ const PageDecisions = (function () {
   }
 
   // What a key does, from what it is (key, shift, alt, ctrl, meta,
-  // composing) and where: `boxOpen` a message box is open; `inForm` the
-  // key went to the window, `onBox` to one of its text boxes; `atFirst`,
-  // `atLast` the focus is on the first or the last control of its Tab order;
-  // `topDocument` the page is not inside another page. Gives the action,
-  // "close-box", "focus-ok", "wrap-to-first", "wrap-to-last", "next-box" or
-  // null, and whether the key's default is prevented.
+  // composing) and where: `boxOpen` a message box is open; `inForm` the key
+  // went to the window, `onBox` to one of its text boxes. Gives the action,
+  // "close-box", "focus-ok", "next-box" or null, and whether the key's
+  // default is prevented. Tab is the browser's: at the top level, as inside
+  // another page, it goes from the bar through the window and on to the
+  // browser, as on every web page.
   function keyAction(key) {
     const act = (action) => ({ action, preventDefault: action !== null });
     const plain = !key.alt && !key.ctrl && !key.meta;
@@ -245,20 +246,29 @@ const PageDecisions = (function () {
     if (!key.inForm) {
       return act(null);
     }
-    // Tab goes round the window's controls at the top level, as on the
-    // desktop; inside another page it leaves the window for that page.
-    if (key.key === "Tab" && plain && key.topDocument) {
-      if (key.shift ? key.atFirst : key.atLast) {
-        return act(key.shift ? "wrap-to-last" : "wrap-to-first");
-      }
-      return act(null);
-    }
     // Enter in a box, the action key of an on-screen keyboard, which has no
     // Tab, moves to the next box; on a button it presses it.
     if (key.key === "Enter" && plain && !key.shift && !key.composing && key.onBox) {
       return act("next-box");
     }
     return act(null);
+  }
+
+  // What a key does in the open guide, which keeps the focus: Tab on its
+  // last control goes round to its first, Shift+Tab on its first to its
+  // last (`atFirst`, `atLast`; both where the focus is on none of them);
+  // elsewhere the browser moves the focus, and Escape closes the guide as
+  // the browser closes a dialog. Gives the action, "wrap-to-first",
+  // "wrap-to-last" or null, and whether the key's default is prevented.
+  function guideKeyAction(key) {
+    const plain = !key.alt && !key.ctrl && !key.meta;
+    const action =
+      key.key === "Tab" && plain && (key.shift ? key.atFirst : key.atLast)
+        ? key.shift
+          ? "wrap-to-last"
+          : "wrap-to-first"
+        : null;
+    return { action, preventDefault: action !== null };
   }
 
   // The decimal separator and the minus sign of a number format's parts
@@ -348,6 +358,7 @@ const PageDecisions = (function () {
     idlePress,
     pressStep,
     keyAction,
+    guideKeyAction,
     numberSigns,
     pageLocale,
     startRestored,

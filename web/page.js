@@ -303,10 +303,12 @@ import PageDecisions from "./page-decisions.js";
   // window as that step leaves it. Closed by a script, the box's step runs
   // at its close event; taken out of the document, as soon as the page
   // hears of it. The program takes no click until then and runs each step
-  // once.
+  // once: `owed` counts the close events of the boxes the page closed and
+  // handled itself, which come a task later and are passed over.
   function messageBox(program, dialog) {
     const ok = dialog.querySelector(".ok");
     let closed = 0;
+    let owed = 0;
     function afterBox() {
       program.boxClosed();
       // Tells a test that what follows the box has run.
@@ -314,9 +316,18 @@ import PageDecisions from "./page-decisions.js";
     }
     return {
       ok,
-      afterBox,
+      closeEvent: function () {
+        if (owed > 0) {
+          --owed;
+        } else if (!dialog.open) {
+          afterBox();
+        }
+      },
       close: function () {
-        dialog.close();
+        if (dialog.open) {
+          dialog.close();
+          ++owed;
+        }
         afterBox();
       },
     };
@@ -328,12 +339,6 @@ import PageDecisions from "./page-decisions.js";
       "close-box": box.close,
       "focus-ok": function () {
         box.ok.focus();
-      },
-      "wrap-to-first": function () {
-        tabOrder(form)[0].focus();
-      },
-      "wrap-to-last": function () {
-        tabOrder(form).at(-1).focus();
       },
       "next-box": function () {
         const boxes = tabOrder(form).filter(function (control) {
@@ -347,9 +352,7 @@ import PageDecisions from "./page-decisions.js";
   }
 
   // What a key is and where it went, as keyAction reads it.
-  function keyFacts(event, form, dialog, topDocument) {
-    // The Tab order only for Tab, not for every key typed in a box.
-    const order = event.key === "Tab" ? tabOrder(form) : [];
+  function keyFacts(event, form, dialog) {
     return {
       key: event.key,
       shift: event.shiftKey,
@@ -360,9 +363,6 @@ import PageDecisions from "./page-decisions.js";
       boxOpen: dialog.open,
       inForm: form.contains(event.target),
       onBox: event.target instanceof HTMLInputElement,
-      atFirst: order.length > 0 && document.activeElement === order[0],
-      atLast: order.length > 0 && document.activeElement === order.at(-1),
-      topDocument,
     };
   }
 
@@ -382,36 +382,6 @@ import PageDecisions from "./page-decisions.js";
       x: event.clientX,
       y: event.clientY,
     };
-  }
-
-  // The bar's "Guide" opens the user guide; Close, Escape or a click beside
-  // it close it. Its links to its own sections scroll its text there, and
-  // nothing else: not the page's address, nor a page the page is shown in.
-  // The guide comes after this script in the page, so that the window is
-  // built first.
-  function wireGuide() {
-    const guide = document.getElementById("Guide");
-    const text = guide.querySelector(".content");
-    // The focus in the text, so that the keys scroll it.
-    document.getElementById("OpenGuide").addEventListener("click", function () {
-      guide.showModal();
-      text.focus();
-    });
-    guide.querySelector(".close").addEventListener("click", function () {
-      guide.close();
-    });
-    guide.addEventListener("click", function (event) {
-      const link = event.target.closest('a[href^="#"]');
-      if (event.target === guide) {
-        guide.close();
-      } else if (link) {
-        event.preventDefault();
-        const section = document.getElementById(link.getAttribute("href").slice(1));
-        if (section) {
-          text.scrollTop += section.getBoundingClientRect().top - text.getBoundingClientRect().top;
-        }
-      }
-    });
   }
 
   // The wiring: one listener per event and target, each asking the
@@ -498,10 +468,10 @@ import PageDecisions from "./page-decisions.js";
   }
 
   // The keys, in the window and in its open box.
-  function wireKeys(parts, box, topDocument) {
+  function wireKeys(parts, box) {
     const { form, dialog } = parts;
     document.addEventListener("keydown", function (event) {
-      const { action, preventDefault } = decide.keyAction(keyFacts(event, form, dialog, topDocument));
+      const { action, preventDefault } = decide.keyAction(keyFacts(event, form, dialog));
       if (preventDefault) {
         event.preventDefault();
       }
@@ -518,11 +488,7 @@ import PageDecisions from "./page-decisions.js";
     box.ok.addEventListener("click", box.close);
     // A close event comes a task later: by then the step may have opened
     // the next box, which is not the one that closed.
-    dialog.addEventListener("close", function () {
-      if (!dialog.open) {
-        box.afterBox();
-      }
-    });
+    dialog.addEventListener("close", box.closeEvent);
     dialog.addEventListener("beforetoggle", function (event) {
       if (event.newState === "open") {
         placeBox(dialog, scaling.scale(), sizes);
@@ -590,7 +556,7 @@ import PageDecisions from "./page-decisions.js";
     wireBar(parts, pictures);
     wireWindow(program, parts.form);
     wirePresses(parts, press);
-    wireKeys(parts, box, topDocument);
+    wireKeys(parts, box);
     wireBox(parts, box, sizes);
     wireView(parts, press, sizes);
     wireStart(parts.form, topDocument);
@@ -644,7 +610,6 @@ import PageDecisions from "./page-decisions.js";
       started = true;
     },
   };
-  document.addEventListener("DOMContentLoaded", wireGuide);
   PolicyIterationModule(program);
   if (!started) {
     throw new Error("the program did not start while the page was read");

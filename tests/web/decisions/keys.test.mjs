@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a key does in the window and in its open box.
+// What a key does in the window, in its open box and in the open guide.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import decide from "../../../web/page-decisions.js";
@@ -35,14 +35,14 @@ describe("keyAction", () => {
       want: null,
     },
     {
-      name: "Tab on the last control goes round to the first",
+      name: "Tab on the window's last control goes on to the browser",
       key: key("Tab", { atLast: true }),
-      want: "wrap-to-first",
+      want: null,
     },
     {
-      name: "Shift+Tab on the first control goes round to the last",
+      name: "Shift+Tab on the window's first control goes back to the bar",
       key: key("Tab", { atFirst: true, shift: true }),
-      want: "wrap-to-last",
+      want: null,
     },
     {
       name: "Shift+Tab on the last control is the browser's",
@@ -82,6 +82,49 @@ describe("keyAction", () => {
   for (const { name, key: given, want } of cases) {
     test(name, () => {
       assert.deepEqual(decide.keyAction(given), { action: want, preventDefault: want !== null });
+    });
+  }
+});
+
+describe("guideKeyAction", () => {
+  const guideKey = (name, facts = {}) => ({
+    key: name,
+    shift: false,
+    alt: false,
+    ctrl: false,
+    meta: false,
+    atFirst: false,
+    atLast: false,
+    ...facts,
+  });
+  const cases = [
+    { name: "Tab on the last control goes round to the first", key: guideKey("Tab", { atLast: true }), want: "wrap-to-first" },
+    {
+      name: "Shift+Tab on the first control goes round to the last",
+      key: guideKey("Tab", { atFirst: true, shift: true }),
+      want: "wrap-to-last",
+    },
+    {
+      name: "Tab from none of the controls goes to the first",
+      key: guideKey("Tab", { atFirst: true, atLast: true }),
+      want: "wrap-to-first",
+    },
+    {
+      name: "Shift+Tab from none of the controls goes to the last",
+      key: guideKey("Tab", { atFirst: true, atLast: true, shift: true }),
+      want: "wrap-to-last",
+    },
+    { name: "Tab in the middle is the browser's", key: guideKey("Tab"), want: null },
+    { name: "Shift+Tab on the last control is the browser's", key: guideKey("Tab", { atLast: true, shift: true }), want: null },
+    { name: "Tab on the first control is the browser's", key: guideKey("Tab", { atFirst: true }), want: null },
+    { name: "Ctrl+Tab is the browser's", key: guideKey("Tab", { atLast: true, ctrl: true }), want: null },
+    { name: "Alt+Tab is the system's", key: guideKey("Tab", { atLast: true, alt: true }), want: null },
+    { name: "Escape closes the guide as the browser does", key: guideKey("Escape", { atLast: true }), want: null },
+    { name: "an arrow scrolls the text", key: guideKey("ArrowDown", { atLast: true }), want: null },
+  ];
+  for (const { name, key: given, want } of cases) {
+    test(name, () => {
+      assert.deepEqual(decide.guideKeyAction(given), { action: want, preventDefault: want !== null });
     });
   }
 });
