@@ -59,6 +59,42 @@ add_custom_target(package-guide ALL DEPENDS packaging/${pi_guide_gz})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${pi_guide_gz} ${pi_pictures}
     DESTINATION ${PI_DOCDIR})
 
+# The page (scripts/web builds it, the web preset: build/web/NAME.html), for a
+# teacher to copy onto a course page. It is the same on every architecture, so
+# it goes where Debian puts a package's architecture-independent data,
+# /usr/share/NAME; the package itself stays of the program's architecture. It
+# is read where it was built when it is installed, so that it may be built
+# beside the program: the install, and with it CPack, fails when it is not
+# there. A build given no page installs none, and CPack refuses to make the
+# package without it.
+set(PI_PAGE "" CACHE FILEPATH "The page the package installs, as scripts/web builds it: build/web/${PI_NAME}.html")
+set(pi_page_dir ${CMAKE_INSTALL_DATADIR}/${PI_NAME})
+set(PI_PAGE_INSTALLED ${CMAKE_INSTALL_PREFIX}/${pi_page_dir}/${PI_NAME}.html)
+if(PI_PAGE)
+    cmake_path(GET PI_PAGE_INSTALLED FILENAME pi_page_name)
+    install(FILES ${PI_PAGE} DESTINATION ${pi_page_dir} RENAME ${pi_page_name})
+    # Lintian takes every HTML file for documentation, which belongs in
+    # /usr/share/doc; the page is the program in a browser. For the package,
+    # which installs under /usr, not for an install into a home.
+    if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+        string(REGEX REPLACE "^/" "" pi_page_in_package ${PI_PAGE_INSTALLED})
+        file(CONFIGURE OUTPUT packaging/lintian-overrides CONTENT [=[
+# The page is the program for a browser, not documentation.
+@PI_NAME@: package-contains-documentation-outside-usr-share-doc [@pi_page_in_package@]
+]=] @ONLY)
+        install(FILES ${PROJECT_BINARY_DIR}/packaging/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PI_NAME})
+    endif()
+    # For the manual page, which names the page where it is installed.
+    set(PI_HAS_PAGE 1)
+    set(pi_cpack_refusal "")
+else()
+    set(PI_HAS_PAGE 0)
+    set(pi_cpack_refusal "message(FATAL_ERROR \"The package installs the page: configure with -DPI_PAGE=build/web/${PI_NAME}.html, built by scripts/web\")\n")
+endif()
+file(CONFIGURE OUTPUT packaging/CPackPage.cmake CONTENT "${pi_cpack_refusal}" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/CPackPage.cmake)
+
 # The package: <name>_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PI_NAME})
