@@ -7,6 +7,7 @@
 // playwright's own.
 
 import { chromium } from "playwright-core";
+import { launchFirefox } from "./firefox.mjs";
 
 const asRoot = process.getuid && process.getuid() === 0;
 
@@ -25,6 +26,15 @@ const engines = {
     },
     openBrowser: (endpoint) => (endpoint ? chromium.connect(endpoint) : chromium.launch(chromiumOptions)),
     lacks: {},
+  },
+  firefox: {
+    // Firefox keeps one WebDriver BiDi session at a time: no browser to
+    // share, each file of checks launches its own.
+    launchServer: async () => ({ endpoint: "", close: async () => {} }),
+    openBrowser: () => launchFirefox(),
+    lacks: {
+      devtools: "the DevTools protocol is Chromium's",
+    },
   },
 };
 
