@@ -3,20 +3,34 @@
 // around; Shift+Tab visits them backward; with each set of the buttons'
 // flags.
 
+import { lacking } from "../support/engines.mjs";
 import { check, devtools } from "../support/fixture.mjs";
 
 // Presses Tab, or Shift+Tab, `count` times, and gives the id of each control
 // that took the focus, in turn. The presses go to Chromium all at once
 // through its DevTools protocol (it handles input events in the order
-// sent), in a tenth of the time of one press at a time; the page notes each
-// control as it takes the focus.
+// sent), in a tenth of the time of one press at a time; another engine's
+// one at a time. The page notes each control as it takes the focus.
 async function tabThrough(page, count, forward) {
-  const cdp = await devtools(page);
   await page.evaluate(() => {
     window.focusedInTurn = [];
     window.noteFocus = (event) => window.focusedInTurn.push(event.target.id);
     document.addEventListener("focusin", window.noteFocus);
   });
+  if (lacking(["devtools"])) {
+    for (let i = 0; i < count; ++i) {
+      await page.keyboard.press(forward ? "Tab" : "Shift+Tab");
+    }
+  } else {
+    await pressAllAtOnce(await devtools(page), count, forward);
+  }
+  return page.evaluate(() => {
+    document.removeEventListener("focusin", window.noteFocus);
+    return window.focusedInTurn;
+  });
+}
+
+async function pressAllAtOnce(cdp, count, forward) {
   const tab = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: forward ? 0 : 8 };
   const presses = [];
   for (let i = 0; i < count; ++i) {
@@ -25,10 +39,6 @@ async function tabThrough(page, count, forward) {
     }
   }
   await Promise.all(presses);
-  return page.evaluate(() => {
-    document.removeEventListener("focusin", window.noteFocus);
-    return window.focusedInTurn;
-  });
 }
 
 check("tab order", { locale: "it-IT" }, async ({ page, tables, expectEqual, state, setState }) => {

@@ -235,7 +235,7 @@ class Context {
   async adopt(puppeteerPage, own) {
     const page = new Page(puppeteerPage, this);
     this.pages.add(page);
-    const { viewport, hasTouch, javaScriptEnabled } = this.options;
+    const { viewport, hasTouch } = this.options;
     if (own && (viewport || hasTouch)) {
       await puppeteerPage.setViewport({
         ...(viewport ?? { width: 1280, height: 720 }),
@@ -243,9 +243,6 @@ class Context {
         hasTouch: Boolean(hasTouch),
         isMobile: Boolean(this.options.isMobile),
       });
-    }
-    if (javaScriptEnabled === false) {
-      await puppeteerPage.setJavaScriptEnabled(false);
     }
     for (const [fn, arg] of this.initScripts) {
       await puppeteerPage.evaluateOnNewDocument(fn, arg);
@@ -307,15 +304,31 @@ class Context {
   }
 }
 
+// The preferences of a Firefox that does for every page what WebDriver
+// BiDi cannot set for a context's: scripting off.
+function prefsFor({ javaScriptEnabled }) {
+  return javaScriptEnabled === false ? { "javascript.enabled": false } : {};
+}
+
 class Browser {
-  constructor(browser) {
-    this.browser = browser;
+  constructor() {
+    // A Firefox for each set of preferences, launched when first needed.
+    this.instances = new Map();
+  }
+
+  instance(prefs) {
+    const key = JSON.stringify(prefs);
+    if (!this.instances.has(key)) {
+      this.instances.set(key, puppeteer.launch({ ...options, extraPrefsFirefox: prefs }));
+    }
+    return this.instances.get(key);
   }
 
   async newContext(options = {}) {
-    const context = await this.browser.createBrowserContext();
+    const browser = await this.instance(prefsFor(options));
+    const context = await browser.createBrowserContext();
     if (options.locale) {
-      await this.browser.connection.send("emulation.setLocaleOverride", {
+      await browser.connection.send("emulation.setLocaleOverride", {
         locale: options.locale,
         userContexts: [context.userContext.id],
       });
@@ -323,13 +336,16 @@ class Browser {
     return new Context(context, options);
   }
 
-  close() {
-    return this.browser.close();
+  async close() {
+    const launched = await Promise.allSettled(this.instances.values());
+    await Promise.all(launched.filter((l) => l.value).map((l) => l.value.close()));
   }
 }
 
 // Firefox keeps one WebDriver BiDi session at a time, so that a browser
 // serves a single connection: each file of checks launches its own.
 export async function launchFirefox() {
-  return new Browser(await puppeteer.launch(options));
+  const browser = new Browser();
+  await browser.instance({});
+  return browser;
 }
