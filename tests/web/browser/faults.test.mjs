@@ -324,8 +324,10 @@ async function checkLoneSurrogates(t, locale) {
   }
 }
 
-check("queued clicks", { locale: "it-IT" }, checkQueuedClicks);
-check("queued keys", { locale: "it-IT" }, checkQueuedKeys);
+// Queued input needs the DevTools protocol: it alone sends events without
+// waiting for the page in between.
+check("queued clicks", { locale: "it-IT", needs: ["devtools"] }, checkQueuedClicks);
+check("queued keys", { locale: "it-IT", needs: ["devtools"] }, checkQueuedKeys);
 check("box after", { locale: "it-IT" }, checkFocusInBox);
 check("a click on what takes no focus", { locale: "it-IT" }, checkClickOnWhatTakesNoFocus);
 check("box closed by", { locale: "it-IT" }, checkBoxClosedByScript);

@@ -34,6 +34,9 @@ const engines = {
     openBrowser: () => launchFirefox(),
     lacks: {
       devtools: "the DevTools protocol is Chromium's",
+      print:
+        "WebDriver BiDi prints at the size and orientation the command gives, not the page's, and emulates no print medium",
+      "forced colours": "WebDriver BiDi in Firefox 153 emulates no forced colours",
     },
   },
 };

@@ -20,7 +20,7 @@ const patience = 30000;
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Playwright's names of the keys that puppeteer names otherwise.
-const keyNames = { Space: " " };
+const keyNames = { Space: " ", ControlOrMeta: "Control" };
 function keyParts(combination) {
   const parts = combination === "+" ? ["+"] : combination.split("+");
   return parts.map((part) => keyNames[part] ?? part);
@@ -83,6 +83,34 @@ class Mouse {
   }
 }
 
+// `fn` giving what playwright gives: a value with toJSON, as a DOMRect,
+// as its JSON, which WebDriver BiDi gives as an object without properties.
+const asPlaywrightGives = new WeakMap();
+function givingJson(fn) {
+  if (typeof fn !== "function") {
+    return fn;
+  }
+  if (!asPlaywrightGives.has(fn)) {
+    asPlaywrightGives.set(
+      fn,
+      new Function(`return async (arg) => {
+        const plain = (value) =>
+          value === null || typeof value !== "object"
+            ? value
+            : typeof value.toJSON === "function"
+              ? value.toJSON()
+              : Array.isArray(value)
+                ? value.map(plain)
+                : Object.getPrototypeOf(value) === Object.prototype
+                  ? Object.fromEntries(Object.entries(value).map(([k, v]) => [k, plain(v)]))
+                  : value;
+        return plain(await (${fn.toString()})(arg));
+      };`)(),
+    );
+  }
+  return asPlaywrightGives.get(fn);
+}
+
 // What a frame and a page both answer.
 class Frame {
   constructor(frame) {
@@ -90,7 +118,7 @@ class Frame {
   }
 
   evaluate(fn, arg) {
-    return this.frame.evaluate(fn, arg);
+    return this.frame.evaluate(givingJson(fn), arg);
   }
 
   waitForFunction(fn, arg, { timeout = patience } = {}) {
@@ -144,6 +172,19 @@ class Page extends Frame {
     this.mouse = new Mouse(page.mouse);
     this.touchscreen = page.touchscreen;
     this.frameOf = new WeakMap();
+    // Firefox reports a refusal by the page's Content-Security-Policy as an
+    // error of the page's script, where Chromium reports it on the console:
+    // given here as Chromium gives it.
+    this.listeners = { console: [], pageerror: [] };
+    const tell = (name, event) => this.listeners[name].forEach((listener) => listener(event));
+    page.on("console", (message) => tell("console", consoleMessage(message)));
+    page.on("pageerror", (error) => {
+      if (error.message.startsWith("Content-Security-Policy: ")) {
+        tell("console", { type: () => "error", text: () => error.message });
+      } else {
+        tell("pageerror", error);
+      }
+    });
   }
 
   context() {
@@ -170,12 +211,12 @@ class Page extends Frame {
   }
 
   on(name, listener) {
-    this.page.on(name, name === "console" ? (message) => listener(consoleMessage(message)) : listener);
+    this.listeners[name].push(listener);
     return this;
   }
 
   removeAllListeners(name) {
-    this.page.removeAllListeners(name);
+    this.listeners[name] = [];
     return this;
   }
 
