@@ -38,11 +38,17 @@ const engines = {
         "WebDriver BiDi prints at the size and orientation the command gives, not the page's, and emulates no print medium",
       "forced colours": "WebDriver BiDi in Firefox 153 emulates no forced colours",
     },
+    // Firefox places boxes in sixtieths of a pixel.
+    layoutUnit: 1 / 60,
   },
 };
 
 export const engine = process.env.PI_ENGINE || "chromium";
 export const engineNames = Object.keys(engines);
+// The step in which the engine places boxes, by which an edge computed to
+// fall on a pixel's edge may pass it, where a checks' slack of a hundredth
+// of a pixel does not cover it; none elsewhere.
+export const layoutUnit = engines[engine]?.layoutUnit ?? 0;
 
 function engineNamed(name) {
   if (!engines[name]) {
