@@ -93,7 +93,8 @@ function givingJson(fn) {
   if (!asPlaywrightGives.has(fn)) {
     asPlaywrightGives.set(
       fn,
-      new Function(`return async (arg) => {
+      // Not async: where scripting is off no promise settles.
+      new Function(`return (arg) => {
         const plain = (value) =>
           value === null || typeof value !== "object"
             ? value
@@ -104,21 +105,25 @@ function givingJson(fn) {
                 : Object.getPrototypeOf(value) === Object.prototype
                   ? Object.fromEntries(Object.entries(value).map(([k, v]) => [k, plain(v)]))
                   : value;
-        return plain(await (${fn.toString()})(arg));
+        const value = (${fn.toString()})(arg);
+        return typeof value?.then === "function" ? value.then(plain) : plain(value);
       };`)(),
     );
   }
   return asPlaywrightGives.get(fn);
 }
 
-// What a frame and a page both answer.
+// What a frame and a page both answer. Where scripting is off, Firefox
+// runs no script in the page's own realm, a sandbox's alone.
 class Frame {
-  constructor(frame) {
+  constructor(frame, scripting = true) {
     this.frame = frame;
+    this.scripting = scripting;
   }
 
   evaluate(fn, arg) {
-    return this.frame.evaluate(givingJson(fn), arg);
+    const realm = this.scripting ? this.frame : this.frame.isolatedRealm();
+    return realm.evaluate(givingJson(fn), arg);
   }
 
   waitForFunction(fn, arg, { timeout = patience } = {}) {
@@ -165,7 +170,7 @@ const consoleMessage = (message) => ({
 
 class Page extends Frame {
   constructor(page, context) {
-    super(page.mainFrame());
+    super(page.mainFrame(), context.options.javaScriptEnabled !== false);
     this.page = page;
     this._context = context;
     this.keyboard = new Keyboard(page.keyboard);
@@ -201,7 +206,7 @@ class Page extends Frame {
 
   wrapFrame(frame) {
     if (!this.frameOf.has(frame)) {
-      this.frameOf.set(frame, frame === this.page.mainFrame() ? this : new Frame(frame));
+      this.frameOf.set(frame, frame === this.page.mainFrame() ? this : new Frame(frame, this.scripting));
     }
     return this.frameOf.get(frame);
   }
