@@ -7,7 +7,7 @@
 
 import puppeteer from "puppeteer-core";
 
-const options = {
+const launchOptions = {
   browser: "firefox",
   protocol: "webDriverBiDi",
   executablePath: process.env.PI_FIREFOX || "/usr/bin/firefox-esr",
@@ -27,12 +27,14 @@ function keyParts(combination) {
 }
 
 class Keyboard {
-  constructor(keyboard) {
+  constructor(keyboard, toFront) {
     this.keyboard = keyboard;
+    this.toFront = toFront;
   }
 
   // "Shift+Tab": the modifiers held while the key is pressed.
   async press(combination) {
+    await this.toFront();
     const parts = keyParts(combination);
     const key = parts.pop();
     for (const modifier of parts) {
@@ -44,41 +46,50 @@ class Keyboard {
     }
   }
 
-  type(text) {
+  async type(text) {
+    await this.toFront();
     return this.keyboard.type(text);
   }
 
-  down(key) {
+  async down(key) {
+    await this.toFront();
     return this.keyboard.down(keyParts(key)[0]);
   }
 
-  up(key) {
+  async up(key) {
+    await this.toFront();
     return this.keyboard.up(keyParts(key)[0]);
   }
 }
 
 class Mouse {
-  constructor(mouse) {
+  constructor(mouse, toFront) {
     this.mouse = mouse;
+    this.toFront = toFront;
   }
 
-  click(x, y, options = {}) {
+  async click(x, y, options = {}) {
+    await this.toFront();
     return this.mouse.click(x, y, { count: options.clickCount ?? 1, ...options });
   }
 
-  dblclick(x, y, options = {}) {
+  async dblclick(x, y, options = {}) {
+    await this.toFront();
     return this.mouse.click(x, y, { ...options, count: 2 });
   }
 
-  move(x, y, options) {
+  async move(x, y, options) {
+    await this.toFront();
     return this.mouse.move(x, y, options);
   }
 
-  down(options) {
+  async down(options) {
+    await this.toFront();
     return this.mouse.down(options);
   }
 
-  up(options) {
+  async up(options) {
+    await this.toFront();
     return this.mouse.up(options);
   }
 }
@@ -116,33 +127,40 @@ function givingJson(fn) {
 // What a frame and a page both answer. Where scripting is off, Firefox
 // runs no script in the page's own realm, a sandbox's alone.
 class Frame {
-  constructor(frame, scripting = true) {
+  constructor(frame, scripting, toFront) {
     this.frame = frame;
     this.scripting = scripting;
+    this.toFront = toFront;
   }
 
-  evaluate(fn, arg) {
+  async evaluate(fn, arg) {
+    await this.toFront();
     const realm = this.scripting ? this.frame : this.frame.isolatedRealm();
     return realm.evaluate(givingJson(fn), arg);
   }
 
-  waitForFunction(fn, arg, { timeout = patience } = {}) {
+  async waitForFunction(fn, arg, { timeout = patience } = {}) {
+    await this.toFront();
     return this.frame.waitForFunction(fn, { timeout, polling: "raf" }, arg);
   }
 
-  waitForSelector(selector, { timeout = patience } = {}) {
+  async waitForSelector(selector, { timeout = patience } = {}) {
+    await this.toFront();
     return this.frame.waitForSelector(selector, { timeout });
   }
 
-  focus(selector) {
+  async focus(selector) {
+    await this.toFront();
     return this.frame.focus(selector);
   }
 
-  click(selector) {
+  async click(selector) {
+    await this.toFront();
     return this.frame.click(selector);
   }
 
-  hover(selector) {
+  async hover(selector) {
+    await this.toFront();
     return this.frame.hover(selector);
   }
 
@@ -170,11 +188,19 @@ const consoleMessage = (message) => ({
 
 class Page extends Frame {
   constructor(page, context) {
-    super(page.mainFrame(), context.options.javaScriptEnabled !== false);
+    // Input goes to the focused window: the page's, brought to the front
+    // before anything is done in it.
+    const toFront = async () => {
+      if (context.front.page !== page) {
+        await page.bringToFront();
+        context.front.page = page;
+      }
+    };
+    super(page.mainFrame(), context.options.javaScriptEnabled !== false, toFront);
     this.page = page;
     this._context = context;
-    this.keyboard = new Keyboard(page.keyboard);
-    this.mouse = new Mouse(page.mouse);
+    this.keyboard = new Keyboard(page.keyboard, toFront);
+    this.mouse = new Mouse(page.mouse, toFront);
     this.touchscreen = page.touchscreen;
     this.frameOf = new WeakMap();
     // Firefox reports a refusal by the page's Content-Security-Policy as an
@@ -206,12 +232,13 @@ class Page extends Frame {
 
   wrapFrame(frame) {
     if (!this.frameOf.has(frame)) {
-      this.frameOf.set(frame, frame === this.page.mainFrame() ? this : new Frame(frame, this.scripting));
+      this.frameOf.set(frame, frame === this.page.mainFrame() ? this : new Frame(frame, this.scripting, this.toFront));
     }
     return this.frameOf.get(frame);
   }
 
-  goto(url, options) {
+  async goto(url, options) {
+    await this.toFront();
     return this.page.goto(url, options);
   }
 
@@ -234,6 +261,7 @@ class Page extends Frame {
   }
 
   async screenshot(options) {
+    await this.toFront();
     return Buffer.from(await this.page.screenshot(options));
   }
 
@@ -259,8 +287,11 @@ const routeOf = (request) => ({
 });
 
 class Context {
-  constructor(context, options) {
+  constructor(context, options, browser, front) {
     this.context = context;
+    this.browser = browser;
+    // The page in front, of the contexts of one Firefox.
+    this.front = front;
     this.options = options;
     this.initScripts = [];
     this.routes = [];
@@ -281,6 +312,8 @@ class Context {
   async adopt(puppeteerPage, own) {
     const page = new Page(puppeteerPage, this);
     this.pages.add(page);
+    // A window opens in front.
+    this.front.page = puppeteerPage;
     const { viewport, hasTouch } = this.options;
     if (own && (viewport || hasTouch)) {
       await puppeteerPage.setViewport({
@@ -314,8 +347,10 @@ class Context {
     });
   }
 
+  // Each page in a window of its own, as in Chromium: a tab behind another
+  // draws no frames, and its page waits for one.
   async newPage() {
-    return this.adopt(await this.context.newPage(), true);
+    return this.adopt(await this.context.newPage({ type: "window" }), true);
   }
 
   // Every route is "**/*" here: the last handler given takes each request,
@@ -345,8 +380,9 @@ class Context {
     });
   }
 
-  close() {
-    return this.context.close();
+  async close() {
+    await this.context.close();
+    await this.browser?.close();
   }
 }
 
@@ -357,21 +393,17 @@ function prefsFor({ javaScriptEnabled }) {
 }
 
 class Browser {
-  constructor() {
-    // A Firefox for each set of preferences, launched when first needed.
-    this.instances = new Map();
+  constructor(browser) {
+    this.browser = browser;
+    this.front = { page: null };
   }
 
-  instance(prefs) {
-    const key = JSON.stringify(prefs);
-    if (!this.instances.has(key)) {
-      this.instances.set(key, puppeteer.launch({ ...options, extraPrefsFirefox: prefs }));
-    }
-    return this.instances.get(key);
-  }
-
+  // A context with preferences of its own has a Firefox of its own, closed
+  // with it.
   async newContext(options = {}) {
-    const browser = await this.instance(prefsFor(options));
+    const prefs = prefsFor(options);
+    const own = Object.keys(prefs).length > 0;
+    const browser = own ? await puppeteer.launch({ ...launchOptions, extraPrefsFirefox: prefs }) : this.browser;
     const context = await browser.createBrowserContext();
     if (options.locale) {
       await browser.connection.send("emulation.setLocaleOverride", {
@@ -379,19 +411,16 @@ class Browser {
         userContexts: [context.userContext.id],
       });
     }
-    return new Context(context, options);
+    return new Context(context, options, own ? browser : null, own ? { page: null } : this.front);
   }
 
-  async close() {
-    const launched = await Promise.allSettled(this.instances.values());
-    await Promise.all(launched.filter((l) => l.value).map((l) => l.value.close()));
+  close() {
+    return this.browser.close();
   }
 }
 
 // Firefox keeps one WebDriver BiDi session at a time, so that a browser
 // serves a single connection: each file of checks launches its own.
 export async function launchFirefox() {
-  const browser = new Browser();
-  await browser.instance({});
-  return browser;
+  return new Browser(await puppeteer.launch(launchOptions));
 }
