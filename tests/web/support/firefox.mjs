@@ -299,8 +299,13 @@ class Context {
     this.listeners = [];
     // Pages the page itself opens, given the context's settings too.
     this.context.on("targetcreated", async (target) => {
+      if (target.type() !== "page") {
+        return;
+      }
+      // A frame's target is a page's too, over the frame's browsing context.
       const opened = await target.page().catch(() => null);
-      if (opened && ![...this.pages].some((page) => page.page === opened)) {
+      const topLevel = opened && !opened.mainFrame().browsingContext.parent;
+      if (topLevel && ![...this.pages].some((page) => page.page === opened)) {
         const page = await this.adopt(opened, false);
         this.listeners.forEach((listener) => listener(page));
       }
