@@ -102,24 +102,24 @@ function givingJson(fn) {
     return fn;
   }
   if (!asPlaywrightGives.has(fn)) {
-    asPlaywrightGives.set(
-      fn,
-      // Not async: where scripting is off no promise settles.
-      new Function(`return (arg) => {
-        const plain = (value) =>
-          value === null || typeof value !== "object"
-            ? value
-            : typeof value.toJSON === "function"
-              ? value.toJSON()
-              : Array.isArray(value)
-                ? value.map(plain)
-                : Object.getPrototypeOf(value) === Object.prototype
-                  ? Object.fromEntries(Object.entries(value).map(([k, v]) => [k, plain(v)]))
-                  : value;
-        const value = (${fn.toString()})(arg);
-        return typeof value?.then === "function" ? value.then(plain) : plain(value);
-      };`)(),
-    );
+    // Sent as its text, as puppeteer sends every function.
+    const wrapper = () => {};
+    // Not async: where scripting is off no promise settles.
+    wrapper.toString = () => `(arg) => {
+      const plain = (value) =>
+        value === null || typeof value !== "object"
+          ? value
+          : typeof value.toJSON === "function"
+            ? value.toJSON()
+            : Array.isArray(value)
+              ? value.map(plain)
+              : Object.getPrototypeOf(value) === Object.prototype
+                ? Object.fromEntries(Object.entries(value).map(([k, v]) => [k, plain(v)]))
+                : value;
+      const value = (${fn.toString()})(arg);
+      return typeof value?.then === "function" ? value.then(plain) : plain(value);
+    }`;
+    asPlaywrightGives.set(fn, wrapper);
   }
   return asPlaywrightGives.get(fn);
 }
