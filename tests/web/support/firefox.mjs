@@ -94,6 +94,31 @@ class Mouse {
   }
 }
 
+// Playwright's tap, and a touch held from touchStart to touchEnd, for the
+// checks that hold one where no DevTools protocol is.
+class Touchscreen {
+  constructor(touchscreen, toFront) {
+    this.touchscreen = touchscreen;
+    this.toFront = toFront;
+    this.held = null;
+  }
+
+  async tap(x, y) {
+    await this.toFront();
+    return this.touchscreen.tap(x, y);
+  }
+
+  async touchStart(x, y) {
+    await this.toFront();
+    this.held = await this.touchscreen.touchStart(x, y);
+  }
+
+  async touchEnd() {
+    await this.held?.end();
+    this.held = null;
+  }
+}
+
 // `fn` giving what playwright gives: a value with toJSON, as a DOMRect,
 // as its JSON, which WebDriver BiDi gives as an object without properties.
 const asPlaywrightGives = new WeakMap();
@@ -201,7 +226,7 @@ class Page extends Frame {
     this._context = context;
     this.keyboard = new Keyboard(page.keyboard, toFront);
     this.mouse = new Mouse(page.mouse, toFront);
-    this.touchscreen = page.touchscreen;
+    this.touchscreen = new Touchscreen(page.touchscreen, toFront);
     this.frameOf = new WeakMap();
     // Firefox reports a refusal by the page's Content-Security-Policy as an
     // error of the page's script, where Chromium reports it on the console:
