@@ -36,7 +36,6 @@ const engines = {
       devtools: "the DevTools protocol is Chromium's",
       print:
         "WebDriver BiDi prints at the size and orientation the command gives, not the page's, and emulates no print medium",
-      "forced colours": "WebDriver BiDi in Firefox 153 emulates no forced colours",
     },
     // Firefox places boxes in sixtieths of a pixel.
     layoutUnit: 1 / 60,

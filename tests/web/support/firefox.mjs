@@ -417,9 +417,23 @@ class Context {
 }
 
 // The preferences of a Firefox that does for every page what WebDriver
-// BiDi cannot set for a context's: scripting off.
-function prefsFor({ javaScriptEnabled }) {
-  return javaScriptEnabled === false ? { "javascript.enabled": false } : {};
+// BiDi cannot set for a context's: scripting off; forced colours, light or
+// dark, as the system's.
+function prefsFor({ javaScriptEnabled, forcedColors, colorScheme }) {
+  const dark = colorScheme === "dark";
+  return {
+    ...(javaScriptEnabled === false ? { "javascript.enabled": false } : {}),
+    ...(forcedColors === "active"
+      ? {
+          "browser.display.document_color_use": 2,
+          "browser.display.use_system_colors": false,
+          "browser.display.foreground_color": dark ? "#ffffff" : "#000000",
+          "browser.display.background_color": dark ? "#000000" : "#ffffff",
+          "ui.systemUsesDarkTheme": dark ? 1 : 0,
+          "layout.css.prefers-color-scheme.content-override": dark ? 0 : 1,
+        }
+      : {}),
+  };
 }
 
 class Browser {
