@@ -9,15 +9,21 @@ import { check, devtools } from "../support/fixture.mjs";
 // Presses Tab, or Shift+Tab, `count` times, and gives the id of each control
 // that took the focus, in turn. The presses go to Chromium all at once
 // through its DevTools protocol (it handles input events in the order
-// sent), in a tenth of the time of one press at a time; another engine's
-// one at a time. The page notes each control as it takes the focus.
+// sent), in a tenth of the time of one press at a time; to another engine
+// in one WebDriver BiDi command where it takes one (page.performActions),
+// else one at a time. The page notes each control as it takes the focus.
 async function tabThrough(page, count, forward) {
   await page.evaluate(() => {
     window.focusedInTurn = [];
     window.noteFocus = (event) => window.focusedInTurn.push(event.target.id);
     document.addEventListener("focusin", window.noteFocus);
   });
-  if (lacking(["devtools"])) {
+  if (lacking(["devtools"]) && page.performActions) {
+    const tab = [{ type: "keyDown", value: "\uE004" }, { type: "keyUp", value: "\uE004" }];
+    const shift = (type) => (forward ? [] : [{ type, value: "\uE008" }]);
+    const actions = [...shift("keyDown"), ...Array.from({ length: count }, () => tab).flat(), ...shift("keyUp")];
+    await page.performActions([{ type: "key", id: "tabs", actions }]);
+  } else if (lacking(["devtools"])) {
     for (let i = 0; i < count; ++i) {
       await page.keyboard.press(forward ? "Tab" : "Shift+Tab");
     }

@@ -18,6 +18,11 @@ const chromiumOptions = {
   args: ["--disable-gpu", ...(asRoot ? ["--no-sandbox"] : [])],
 };
 
+// What a check may need (`needs`) that an engine may lack: "devtools",
+// Chromium's DevTools protocol; "input at once", input events sent together
+// without waiting for the page in between (the DevTools protocol, or
+// WebDriver BiDi's input.performActions as page.performActions); "touch";
+// "print", the page printed at its own size and as the print medium.
 const engines = {
   chromium: {
     async launchServer() {

@@ -285,6 +285,14 @@ class Page extends Frame {
     return this.page.close();
   }
 
+  // WebDriver BiDi's input.performActions: every action of `actions` in one
+  // command, which Firefox dispatches in turn without waiting for the page's
+  // tasks in between.
+  async performActions(actions) {
+    await this.toFront();
+    await this.page.browser().connection.send("input.performActions", { context: this.frame._id, actions });
+  }
+
   async screenshot(options) {
     await this.toFront();
     return Buffer.from(await this.page.screenshot(options));
