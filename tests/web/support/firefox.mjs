@@ -3,7 +3,9 @@
 // (it never downloads a browser), as the part of playwright's Browser,
 // BrowserContext and Page that the page's checks use. A context is a BiDi
 // user context: its locale set by emulation.setLocaleOverride, its viewport,
-// touch, scripting, init scripts and routes given to each of its pages.
+// touch, init scripts and routes given to each of its pages, each page in a
+// window of its own. What BiDi cannot set for a context (scripting off,
+// forced colours) a Firefox of the context's own does, by its preferences.
 
 import puppeteer from "puppeteer-core";
 
