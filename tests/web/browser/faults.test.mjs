@@ -7,6 +7,7 @@
 // which handles them in the order sent, without waiting for the page in
 // between.
 
+import { lacking } from "../support/engines.mjs";
 import { check, devtools } from "../support/fixture.mjs";
 
 // Two frames and a task after each: what the page queued behind its input,
@@ -45,10 +46,41 @@ function keyEvents(name) {
   ];
 }
 
-// Sends every event at once and waits until the page has handled them all.
+// The events as WebDriver BiDi's actions: the clicks of one pointer, the
+// keys of one keyboard, each source pausing while the other acts.
+function asActions(events) {
+  const pointer = [];
+  const keyboard = [];
+  for (const [method, params] of events) {
+    if (method === "Input.dispatchMouseEvent") {
+      const { x, y } = params;
+      if (params.type === "mousePressed") {
+        pointer.push({ type: "pointerMove", x: Math.round(x), y: Math.round(y) }, { type: "pointerDown", button: 0 });
+      } else {
+        pointer.push({ type: "pointerUp", button: 0 });
+      }
+      keyboard.push(...pointer.slice(keyboard.length).map(() => ({ type: "pause" })));
+    } else {
+      const value = params.key === "Enter" ? "\uE007" : params.key === "Escape" ? "\uE00C" : params.key;
+      keyboard.push({ type: params.type === "keyUp" ? "keyUp" : "keyDown", value });
+      pointer.push({ type: "pause" });
+    }
+  }
+  return [
+    { type: "pointer", id: "queued mouse", parameters: { pointerType: "mouse" }, actions: pointer },
+    { type: "key", id: "queued keys", actions: keyboard },
+  ];
+}
+
+// Sends every event at once and waits until the page has handled them all:
+// through Chromium's DevTools protocol, else in one WebDriver BiDi command.
 async function sendTogether(page, events) {
-  const cdp = await devtools(page);
-  await Promise.all(events.map(([method, params]) => cdp.send(method, params)));
+  if (lacking(["devtools"])) {
+    await page.performActions(asActions(events));
+  } else {
+    const cdp = await devtools(page);
+    await Promise.all(events.map(([method, params]) => cdp.send(method, params)));
+  }
   await settle(page);
 }
 
@@ -324,8 +356,8 @@ async function checkLoneSurrogates(t, locale) {
   }
 }
 
-check("queued clicks", { locale: "it-IT" }, checkQueuedClicks);
-check("queued keys", { locale: "it-IT" }, checkQueuedKeys);
+check("queued clicks", { locale: "it-IT", needs: ["input at once"] }, checkQueuedClicks);
+check("queued keys", { locale: "it-IT", needs: ["input at once"] }, checkQueuedKeys);
 check("box after", { locale: "it-IT" }, checkFocusInBox);
 check("a click on what takes no focus", { locale: "it-IT" }, checkClickOnWhatTakesNoFocus);
 check("box closed by", { locale: "it-IT" }, checkBoxClosedByScript);

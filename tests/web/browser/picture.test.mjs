@@ -8,6 +8,7 @@
 // button hides and shows it, and it takes no focus.
 
 import { readFileSync } from "node:fs";
+import { layoutUnit } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
 
 const moveNames = ["U", "R", "D", "L"];
@@ -315,7 +316,7 @@ async function checkPictureToggle({ openPage, release, tables, expectEqual, setS
   ]) {
     const page = await openPage("it-IT", { viewport });
     const look = () =>
-      page.evaluate(() => {
+      page.evaluate((slack) => {
         const picture = document.getElementById("Picture");
         const form = document.getElementById("Form1").getBoundingClientRect();
         const p = picture.getBoundingClientRect();
@@ -325,11 +326,11 @@ async function checkPictureToggle({ openPage, release, tables, expectEqual, setS
           place: picture.hidden ? "none" : p.left >= form.right ? "beside" : p.top >= form.bottom ? "under" : "over",
           inView:
             picture.hidden ||
-            (p.right <= document.documentElement.clientWidth + 0.01 &&
-              p.bottom <= document.documentElement.clientHeight + 0.01),
+            (p.right <= document.documentElement.clientWidth + slack &&
+              p.bottom <= document.documentElement.clientHeight + slack),
           focusable: picture.querySelectorAll("[tabindex], a, [focusable=true]").length,
         };
-      });
+      }, 0.01 + layoutUnit);
     const name = `picture on a ${viewport.width}×${viewport.height} screen`;
     expectEqual(`${name}: at start`, await look(), {
       hidden: !on,

@@ -211,4 +211,4 @@ async function checkPrint({ openPage, release, expectEqual, tables }) {
 
 check("fit on a", {}, checkFit);
 check("Enter", {}, checkEnter);
-check("print", {}, checkPrint);
+check("print", { needs: ["print"] }, checkPrint);

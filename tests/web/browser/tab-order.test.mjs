@@ -5,19 +5,19 @@
 // the bar's controls, then the window's, then on to the browser, and
 // Shift+Tab the same way back, each control once.
 
-import { check, devtools } from "../support/fixture.mjs";
 import { lacking } from "../support/engines.mjs";
+import { check, devtools } from "../support/fixture.mjs";
 
 // The bar's controls that take the focus, in the page's order.
 const bar = ["OpenGuide", "Scale", "ShowPicture", "Source"];
 
 // Presses Tab, or Shift+Tab, `count` times, and gives the id of each
 // element that took the focus, in turn, and how many of the presses the
-// page kept from the browser. Where the engine has
-// Chromium's DevTools protocol, the presses go all at once (it handles
-// input events in the order sent), in a tenth of the time of one press at
-// a time; elsewhere one at a time. The page notes each element as it takes
-// the focus.
+// page kept from the browser. The presses go to Chromium all at once
+// through its DevTools protocol (it handles input events in the order
+// sent), in a tenth of the time of one press at a time; to another engine
+// in one WebDriver BiDi command where it takes one (page.performActions),
+// else one at a time. The page notes each element as it takes the focus.
 async function tabThrough(page, count, forward) {
   await page.evaluate(() => {
     window.focusedInTurn = [];
@@ -30,26 +30,34 @@ async function tabThrough(page, count, forward) {
     document.addEventListener("focusin", window.noteFocus);
     window.addEventListener("keydown", window.noteKept);
   });
-  if (lacking(["devtools"]) === null) {
-    const cdp = await devtools(page);
-    const tab = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: forward ? 0 : 8 };
-    const presses = [];
-    for (let i = 0; i < count; ++i) {
-      for (const type of ["keyDown", "keyUp"]) {
-        presses.push(cdp.send("Input.dispatchKeyEvent", { type, ...tab }));
-      }
-    }
-    await Promise.all(presses);
-  } else {
+  if (lacking(["devtools"]) && page.performActions) {
+    const tab = [{ type: "keyDown", value: "\uE004" }, { type: "keyUp", value: "\uE004" }];
+    const shift = (type) => (forward ? [] : [{ type, value: "\uE008" }]);
+    const actions = [...shift("keyDown"), ...Array.from({ length: count }, () => tab).flat(), ...shift("keyUp")];
+    await page.performActions([{ type: "key", id: "tabs", actions }]);
+  } else if (lacking(["devtools"])) {
     for (let i = 0; i < count; ++i) {
       await page.keyboard.press(forward ? "Tab" : "Shift+Tab");
     }
+  } else {
+    await pressAllAtOnce(await devtools(page), count, forward);
   }
   return page.evaluate(() => {
     document.removeEventListener("focusin", window.noteFocus);
     window.removeEventListener("keydown", window.noteKept);
     return { visited: window.focusedInTurn, kept: window.keptTabs };
   });
+}
+
+async function pressAllAtOnce(cdp, count, forward) {
+  const tab = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: forward ? 0 : 8 };
+  const presses = [];
+  for (let i = 0; i < count; ++i) {
+    for (const type of ["keyDown", "keyUp"]) {
+      presses.push(cdp.send("Input.dispatchKeyEvent", { type, ...tab }));
+    }
+  }
+  await Promise.all(presses);
 }
 
 // The window's enabled controls, in its Tab order, with the buttons' flags.

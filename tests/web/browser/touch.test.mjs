@@ -4,8 +4,22 @@
 // tap elsewhere hides it; and the part of the screen the user sees, zoomed
 // in or not, holds the box with the focus and an open box whole.
 
+import { lacking } from "../support/engines.mjs";
 import { check, devtools } from "../support/fixture.mjs";
 import { contextOptions, touchDevices } from "../support/devices.mjs";
+
+// A touch held and released: through Chromium's DevTools protocol, else the
+// engine's own touchscreen's.
+async function touchOf(page) {
+  if (lacking(["devtools"])) {
+    return page.touchscreen;
+  }
+  const cdp = await devtools(page);
+  return {
+    touchStart: (x, y) => cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] }),
+    touchEnd: () => cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] }),
+  };
+}
 
 // The window's state a long press must leave as it was.
 async function untouched(page, tables) {
@@ -35,8 +49,7 @@ async function checkLongPress({ openPage, release, expectEqual, tables }) {
   ];
   for (const device of touchDevices) {
     const page = await openPage("it-IT", contextOptions(device));
-    // Touch and the page's zoom through Chromium's DevTools protocol.
-    const cdp = await devtools(page);
+    const touch = await touchOf(page);
     for (const c of cases) {
       if (c.text !== null) {
         await page.evaluate(([id, text]) => {
@@ -48,14 +61,14 @@ async function checkLongPress({ openPage, release, expectEqual, tables }) {
         const r = document.getElementById(id).getBoundingClientRect();
         return [r.left + r.width / 2, r.top + r.height / 2];
       }, c.id);
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      await touch.touchStart(x, y);
       const shown = await page
         .waitForFunction(() => document.getElementById("Tip")?.hidden === false, null, { timeout: 5000 })
         .then(
           () => true,
           () => false,
         );
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      await touch.touchEnd();
       const tip = await page.evaluate(() => {
         const tip = document.getElementById("Tip");
         const r = tip?.getBoundingClientRect();
@@ -103,8 +116,8 @@ async function checkInView({ openPage, release, expectEqual, tables, setState, c
   for (const device of touchDevices) {
     for (const zoom of [1, 3]) {
       const page = await openPage("it-IT", contextOptions(device));
-      // Touch and the page's zoom through Chromium's DevTools protocol.
-    const cdp = await devtools(page);
+      // The page's zoom through Chromium's DevTools protocol.
+      const cdp = await devtools(page);
       await page.evaluate((id) => document.getElementById(id).focus({ preventScroll: true }), "Vs(99)");
       await cdp.send("Emulation.setPageScaleFactor", { pageScaleFactor: zoom });
       await page.waitForFunction((zoom) => window.visualViewport.scale === zoom, zoom);
@@ -139,4 +152,4 @@ async function checkInView({ openPage, release, expectEqual, tables, setState, c
 }
 
 check("long press on", {}, checkLongPress);
-check("in view", {}, checkInView);
+check("in view", { needs: ["devtools"] }, checkInView);

@@ -7,6 +7,7 @@
 // playwright's own.
 
 import { chromium } from "playwright-core";
+import { launchFirefox } from "./firefox.mjs";
 
 const asRoot = process.getuid && process.getuid() === 0;
 
@@ -17,6 +18,11 @@ const chromiumOptions = {
   args: ["--disable-gpu", ...(asRoot ? ["--no-sandbox"] : [])],
 };
 
+// What a check may need (`needs`) that an engine may lack: "devtools",
+// Chromium's DevTools protocol; "input at once", input events sent together
+// without waiting for the page in between (the DevTools protocol, or
+// WebDriver BiDi's input.performActions as page.performActions); "touch";
+// "print", the page printed at its own size and as the print medium.
 const engines = {
   chromium: {
     async launchServer() {
@@ -26,10 +32,27 @@ const engines = {
     openBrowser: (endpoint) => (endpoint ? chromium.connect(endpoint) : chromium.launch(chromiumOptions)),
     lacks: {},
   },
+  firefox: {
+    // Firefox keeps one WebDriver BiDi session at a time: no browser to
+    // share, each file of checks launches its own.
+    launchServer: async () => ({ endpoint: "", close: async () => {} }),
+    openBrowser: () => launchFirefox(),
+    lacks: {
+      devtools: "the DevTools protocol is Chromium's",
+      print:
+        "WebDriver BiDi prints at the size and orientation the command gives, not the page's, and emulates no print medium",
+    },
+    // Firefox places boxes in sixtieths of a pixel.
+    layoutUnit: 1 / 60,
+  },
 };
 
 export const engine = process.env.PI_ENGINE || "chromium";
 export const engineNames = Object.keys(engines);
+// The step in which the engine places boxes, by which an edge computed to
+// fall on a pixel's edge may pass it, where a checks' slack of a hundredth
+// of a pixel does not cover it; none elsewhere.
+export const layoutUnit = engines[engine]?.layoutUnit ?? 0;
 
 function engineNamed(name) {
   if (!engines[name]) {
