@@ -7,6 +7,7 @@
 // playwright's own.
 
 import { chromium } from "playwright-core";
+import * as webkit from "./webkit.mjs";
 
 const asRoot = process.getuid && process.getuid() === 0;
 
@@ -25,6 +26,12 @@ const engines = {
     },
     openBrowser: (endpoint) => (endpoint ? chromium.connect(endpoint) : chromium.launch(chromiumOptions)),
     lacks: {},
+  },
+  // WebKitGTK through WebKitWebDriver (tests/web/support/webkit.mjs).
+  webkit: {
+    launchServer: webkit.launchServer,
+    openBrowser: webkit.openBrowser,
+    lacks: webkit.lacks,
   },
 };
 
