@@ -7,7 +7,7 @@
 // which handles them in the order sent, without waiting for the page in
 // between.
 
-import { check, devtools } from "../support/fixture.mjs";
+import { check, devtools, engine } from "../support/fixture.mjs";
 
 // Two frames and a task after each: what the page queued behind its input,
 // a close event included, has run.
@@ -45,10 +45,24 @@ function keyEvents(name) {
   ];
 }
 
-// Sends every event at once and waits until the page has handled them all.
+// Sends every event at once and waits until the page has handled them all;
+// without the DevTools protocol, one after another through the page's mouse
+// and keyboard, with no wait for the page in between.
 async function sendTogether(page, events) {
-  const cdp = await devtools(page);
-  await Promise.all(events.map(([method, params]) => cdp.send(method, params)));
+  if (engine === "chromium") {
+    const cdp = await devtools(page);
+    await Promise.all(events.map(([method, params]) => cdp.send(method, params)));
+  } else {
+    for (const [method, { type, x, y, code }] of events) {
+      if (method === "Input.dispatchMouseEvent") {
+        await page.mouse.move(x, y);
+        await (type === "mousePressed" ? page.mouse.down() : page.mouse.up());
+      } else {
+        const name = code.replace(/^Digit/, "");
+        await (type === "keyUp" ? page.keyboard.up(name) : page.keyboard.down(name));
+      }
+    }
+  }
   await settle(page);
 }
 

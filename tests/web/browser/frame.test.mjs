@@ -174,7 +174,7 @@ async function checkAxe({ page, expectEqual, tables, setState, click, dialog, cl
   await audit("after the worked example");
 }
 
-check("accessibility tree", { locale: "it-IT" }, checkFrameGroups);
+check("accessibility tree", { locale: "it-IT", needs: ["devtools"] }, checkFrameGroups);
 check("axe-core", { locale: "it-IT" }, checkAxe);
-check("the first frame with the window", {}, checkFirstFrame);
-check("a command moves the focus and scrolls nothing", { locale: "it-IT" }, checkFocusScrollsNothing);
+check("the first frame with the window", { needs: ["init-script"] }, checkFirstFrame);
+check("a command moves the focus and scrolls nothing", { locale: "it-IT", needs: ["narrow-window"] }, checkFocusScrollsNothing);

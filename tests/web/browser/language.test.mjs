@@ -8,7 +8,7 @@ import { check } from "../support/fixture.mjs";
 
 const tags = ["C", "C.UTF-8", "", "x-bogus", "123", undefined];
 
-check("any language tag", {}, async ({ newContext, watch, pageUrl, tables, expectEqual, setState, click, dialog }) => {
+check("any language tag", { needs: ["init-script"] }, async ({ newContext, watch, pageUrl, tables, expectEqual, setState, click, dialog }) => {
   const english = tables.helpAndNames["en-US"];
   const failing = tables.failingClicks[0];
   for (const tag of tags) {

@@ -6,6 +6,8 @@
 import { check } from "../support/fixture.mjs";
 import { contextOptions, devices, touchDevices } from "../support/devices.mjs";
 
+const desktops = devices.filter((device) => !device.hasTouch);
+
 // What the user sees of the page (its visual viewport), the window's and
 // the bar's boxes and the scale the window is drawn at.
 async function screen(page) {
@@ -68,10 +70,10 @@ function fittingScale(tables, [roomWidth, roomHeight], withPicture) {
 // whole in view below the bar, as large as the room lets it be (it fills the
 // room's width or height), centred, and laid out as at 100 %, only larger or
 // smaller; the bar's button switches to 100 % and back.
-async function checkFit({ openPage, release, expectEqual, tables }) {
+async function checkFit({ openPage, release, expectEqual, tables }, screens) {
   const [width, height] = tables.client;
   const { toActual, toFit } = tables.pageTexts["it-IT"];
-  for (const device of devices) {
+  for (const device of screens) {
     const page = await openPage("it-IT", contextOptions(device));
     const s = await screen(page);
     const room = { left: 0, top: s.bar.bottom, right: s.room[0], bottom: s.room[1] };
@@ -207,6 +209,7 @@ async function checkPrint({ openPage, release, expectEqual, tables }) {
   await release(page);
 }
 
-check("fit on a", {}, checkFit);
-check("Enter", {}, checkEnter);
-check("print", {}, checkPrint);
+check("fit on a", {}, (t) => checkFit(t, desktops));
+check("fit on a touch screen", { needs: ["touch"] }, (t) => checkFit(t, touchDevices));
+check("Enter", { needs: ["touch"] }, checkEnter);
+check("print", { needs: ["print"] }, checkPrint);

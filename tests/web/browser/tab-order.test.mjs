@@ -3,28 +3,35 @@
 // around; Shift+Tab visits them backward; with each set of the buttons'
 // flags.
 
-import { check, devtools } from "../support/fixture.mjs";
+import { check, devtools, engine } from "../support/fixture.mjs";
 
 // Presses Tab, or Shift+Tab, `count` times, and gives the id of each control
 // that took the focus, in turn. The presses go to Chromium all at once
 // through its DevTools protocol (it handles input events in the order
-// sent), in a tenth of the time of one press at a time; the page notes each
-// control as it takes the focus.
+// sent), in a tenth of the time of one press at a time, elsewhere one at a
+// time through the page's keyboard; the page notes each control as it takes
+// the focus.
 async function tabThrough(page, count, forward) {
-  const cdp = await devtools(page);
   await page.evaluate(() => {
     window.focusedInTurn = [];
     window.noteFocus = (event) => window.focusedInTurn.push(event.target.id);
     document.addEventListener("focusin", window.noteFocus);
   });
-  const tab = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: forward ? 0 : 8 };
-  const presses = [];
-  for (let i = 0; i < count; ++i) {
-    for (const type of ["keyDown", "keyUp"]) {
-      presses.push(cdp.send("Input.dispatchKeyEvent", { type, ...tab }));
+  if (engine === "chromium") {
+    const cdp = await devtools(page);
+    const tab = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9, modifiers: forward ? 0 : 8 };
+    const presses = [];
+    for (let i = 0; i < count; ++i) {
+      for (const type of ["keyDown", "keyUp"]) {
+        presses.push(cdp.send("Input.dispatchKeyEvent", { type, ...tab }));
+      }
+    }
+    await Promise.all(presses);
+  } else {
+    for (let i = 0; i < count; ++i) {
+      await page.keyboard.press(forward ? "Tab" : "Shift+Tab");
     }
   }
-  await Promise.all(presses);
   return page.evaluate(() => {
     document.removeEventListener("focusin", window.noteFocus);
     return window.focusedInTurn;

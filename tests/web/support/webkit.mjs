@@ -20,6 +20,9 @@ import { Executor, HttpClient } from "selenium-webdriver/http/index.js";
 const driverPath = process.env.PI_WEBKIT_DRIVER || "/usr/bin/WebKitWebDriver";
 const browserPath = process.env.PI_WEBKIT_BROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
+// MiniBrowser's window is never narrower, for its toolbar.
+const narrowest = 447;
+
 // What WebKit cannot do here, with why; the checks that need it are
 // skipped.
 export const lacks = {
@@ -30,7 +33,7 @@ export const lacks = {
   print: "WebKitWebDriver prints no PDF and emulates no print media",
   "forced-colours": "WebKitGTK emulates no forced colours",
   "no-script": "WebDriver runs its scripts in the page: a page without script cannot be driven",
-  "narrow-window": "MiniBrowser's window is at least 447 pixels wide",
+  "narrow-window": `MiniBrowser's window is at least ${narrowest} pixels wide: no phone's screen`,
   "early-errors": "a page error before the page's load event is not seen: no listener is in the page yet",
 };
 
@@ -97,8 +100,10 @@ const drain = `
 
 // A function and its argument as a script: the argument travels as JSON,
 // the result back as JSON, with what the page kept since the last call.
-function scriptOf(fn, arg) {
-  const body = typeof fn === "function" ? `(${fn})(${JSON.stringify(arg ?? null)})` : `(${fn})`;
+function scriptOf(fn, arg, expression = null) {
+  // A script given as text runs as it is, giving nothing.
+  const call = typeof fn === "function" ? `(${fn})(${JSON.stringify(arg ?? null)})` : `(() => { ${fn}\n })()`;
+  const body = expression ?? call;
   return `${installListeners}
     return Promise.resolve().then(() => ${body}).then(
       (value) => [value === undefined ? null : JSON.stringify(value), ${drain}],
@@ -263,8 +268,8 @@ class Page extends EventEmitter {
     }
   }
 
-  async evaluate(fn, arg) {
-    const [value, kept] = await this.driver.executeScript(scriptOf(fn, arg));
+  async evaluate(fn, arg, expression = null) {
+    const [value, kept] = await this.driver.executeScript(scriptOf(fn, arg, expression));
     this.deliver(kept);
     if (value && typeof value === "object" && value.error) {
       throw new Error(`webkit: evaluate: ${value.error}`);
@@ -299,7 +304,7 @@ class Page extends EventEmitter {
         await new Promise((done) => requestAnimationFrame(done));
       }
     })(${fn}, ${JSON.stringify(arg ?? null)})`;
-    return this.evaluate(poll);
+    return this.evaluate(null, null, poll);
   }
 
   waitForSelector(selector, { timeout = 30000 } = {}) {
@@ -357,11 +362,17 @@ class Page extends EventEmitter {
 
   // The window's size for a view of `width` by `height`.
   async setViewportSize({ width, height }) {
-    if (width < 447) {
+    if (width < narrowest) {
       throw new Error(`webkit: ${lacks["narrow-window"]}`);
     }
     await this.driver.manage().window().setRect({ width, height: height + this.chrome });
-    const [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
+    let [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
+    if (h !== height) {
+      // A low window's bar takes less of it: measured again.
+      this.chrome += height - h;
+      await this.driver.manage().window().setRect({ width, height: height + this.chrome });
+      [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
+    }
     if (w !== width || h !== height) {
       throw new Error(`webkit: the view is ${w}×${h}, not ${width}×${height}`);
     }
