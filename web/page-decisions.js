@@ -205,6 +205,12 @@ const PageDecisions = (function () {
     }
   }
 
+  // A key's name from its event's key and code: WebKitGTK names Shift+Tab
+  // (GTK's Left Tab) "Unidentified", its code still "Tab".
+  function keyName(key, code) {
+    return key === "Unidentified" && code === "Tab" ? "Tab" : key;
+  }
+
   // What a key does, from what it is (key, shift, alt, ctrl, meta,
   // composing) and where: `boxOpen` a message box is open; `inForm` the
   // key went to the window, `onBox` to one of its text boxes; `atFirst`,
@@ -325,6 +331,7 @@ const PageDecisions = (function () {
     pressTime,
     idlePress,
     pressStep,
+    keyName,
     keyAction,
     numberSigns,
     pageLocale,

@@ -331,9 +331,9 @@ import PageDecisions from "./page-decisions.js";
   // What a key is and where it went, as keyAction reads it.
   function keyFacts(event, form, dialog, topDocument) {
     // The Tab order only for Tab, not for every key typed in a box.
-    const order = event.key === "Tab" ? tabOrder(form) : [];
+    const order = decide.keyName(event.key, event.code) === "Tab" ? tabOrder(form) : [];
     return {
-      key: event.key,
+      key: decide.keyName(event.key, event.code),
       shift: event.shiftKey,
       alt: event.altKey,
       ctrl: event.ctrlKey,
