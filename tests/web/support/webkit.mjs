@@ -2,11 +2,12 @@
 // WebKitGTK as the part of playwright's Browser, BrowserContext and Page
 // that the checks use, over WebDriver: Debian's WebKitWebDriver drives its
 // MiniBrowser, through selenium-webdriver (pinned by package-lock.json), on
-// an X server of its own (Xvfb), for the browser has no headless mode.
-// WebKitWebDriver holds one session at a time, and WebKitGTK takes the
-// page's language from its process's locale: a context is a driver of its
-// own, started with the context's locale, and its one page the driver's
-// session. WebDriver classic reports no page errors, console or request:
+// an X server (Xvfb), for the browser has no headless mode. WebKitWebDriver
+// holds one session at a time, and WebKitGTK takes the page's language from
+// its process's locale: a context is a driver of its own, started with the
+// context's locale, and its one page the driver's session. Each context
+// has an X server of its own too: a window that another's opening makes
+// inactive loses its page's focus. WebDriver classic reports no page errors, console or request:
 // the page's own listeners keep them, from its first script run by the
 // driver on, and every call hands them over (`drain`).
 
@@ -433,10 +434,11 @@ class Context {
       throw new Error("webkit: one page a context");
     }
     const { locale, viewport = { width: 1280, height: 720 } } = this.options;
+    this.display = await startDisplay();
     const port = await freePort();
     const lang = processLocale(locale);
     this.driver = spawn(driverPath, [`--port=${port}`], {
-      env: { ...process.env, DISPLAY: this.browser.display, LANG: lang, LC_ALL: lang, LANGUAGE: "" },
+      env: { ...process.env, DISPLAY: this.display.display, LANG: lang, LC_ALL: lang, LANGUAGE: "" },
       stdio: "ignore",
     });
     const stopped = new Promise((resolve) => this.driver.once("exit", resolve));
@@ -472,14 +474,13 @@ class Context {
       await page.close();
     }
     this.driver?.kill();
+    this.display?.close();
     this.browser.contexts.delete(this);
   }
 }
 
 class Browser {
-  constructor(display, close) {
-    this.display = display;
-    this.stop = close;
+  constructor() {
     this.contexts = new Set();
   }
 
@@ -497,20 +498,15 @@ class Browser {
   // Closes every context's driver and browser too.
   async close() {
     await Promise.all([...this.contexts].map((context) => context.close()));
-    this.stop?.();
   }
 }
 
-// The X server every file's browser draws on.
+// Every context starts its own driver, browser and X server: the files'
+// browsers share nothing that a server would start once.
 export async function launchServer() {
-  const { display, close } = await startDisplay();
-  return { endpoint: display, close };
+  return { endpoint: "webkit", close: async () => {} };
 }
 
-export async function openBrowser(endpoint) {
-  if (endpoint) {
-    return new Browser(endpoint, null);
-  }
-  const { display, close } = await startDisplay();
-  return new Browser(display, close);
+export async function openBrowser() {
+  return new Browser();
 }
