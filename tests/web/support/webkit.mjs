@@ -366,13 +366,16 @@ class Page extends EventEmitter {
     if (width < narrowest) {
       throw new Error(`webkit: ${lacks["narrow-window"]}`);
     }
-    await this.driver.manage().window().setRect({ width, height: height + this.chrome });
-    let [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
-    if (h !== height) {
-      // A low window's bar takes less of it: measured again.
-      this.chrome += height - h;
+    // The window's bar is not drawn at once, and takes less of a low
+    // window: the view measured after each size, a frame later, and the
+    // window made larger or smaller by what it lacks.
+    let [w, h] = [0, 0];
+    for (let tries = 0; tries < 10 && (w !== width || h !== height); ++tries) {
+      this.chrome += height - h && tries ? height - h : 0;
       await this.driver.manage().window().setRect({ width, height: height + this.chrome });
-      [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
+      [w, h] = await this.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => done([innerWidth, innerHeight]))),
+      );
     }
     if (w !== width || h !== height) {
       throw new Error(`webkit: the view is ${w}×${h}, not ${width}×${height}`);
@@ -459,11 +462,7 @@ class Context {
         await Promise.race([sleep(20), stopped]);
       }
     }
-    // The window's bar: what the window has above its view.
-    await driver.manage().window().setRect({ width: viewport.width, height: viewport.height });
     const page = new Page(this, driver, 0);
-    const [outer, inner] = await page.evaluate(() => [outerHeight, innerHeight]);
-    page.chrome = outer - inner;
     await page.setViewportSize(viewport);
     this.pages.push(page);
     return page;
