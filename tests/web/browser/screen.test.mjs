@@ -5,18 +5,19 @@
 
 import { check } from "../support/fixture.mjs";
 import { contextOptions, devices, touchDevices } from "../support/devices.mjs";
+import { withViewRect } from "../support/view-rect.mjs";
 
 const desktops = devices.filter((device) => !device.hasTouch);
 
 // What the user sees of the page (its visual viewport), the window's and
 // the bar's boxes and the scale the window is drawn at.
 async function screen(page) {
-  return page.evaluate(() => {
+  return page.evaluate(withViewRect((_, viewRect) => {
     const rect = (element) => {
       if (!element) {
         return { left: 0, top: 0, right: 0, bottom: 0 };
       }
-      const r = element.getBoundingClientRect();
+      const r = viewRect(element);
       return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
     };
     const view = window.visualViewport;
@@ -35,7 +36,7 @@ async function screen(page) {
       // Pressed while the window fits the screen.
       pressed: document.getElementById("Scale")?.getAttribute("aria-pressed") ?? null,
     };
-  });
+  }));
 }
 
 // Rectangle `inner` lies inside `outer`, to a hundredth of a pixel.
@@ -113,16 +114,16 @@ async function checkFit({ openPage, release, expectEqual, tables }, screens) {
     );
     // Every control where the layout places it, at the window's scale.
     const misplaced = await page.evaluate(
-      ({ controls, scale }) => {
-        const origin = document.getElementById("Form1").getBoundingClientRect();
+      withViewRect(({ controls, scale }, viewRect) => {
+        const origin = viewRect(document.getElementById("Form1"));
         return controls
           .filter(({ id, rect }) => {
-            const r = document.getElementById(id).getBoundingClientRect();
+            const r = viewRect(document.getElementById(id));
             const shown = [r.left - origin.left, r.top - origin.top, r.width, r.height];
             return shown.some((v, i) => Math.abs(v / scale - rect[i]) > 0.5);
           })
           .map(({ id }) => id);
-      },
+      }),
       { controls: tables.controls, scale },
     );
     expectEqual(`fit on a ${device.name}: every control in its place`, misplaced, []);
