@@ -105,6 +105,18 @@ const PageDecisions = (function () {
     };
   }
 
+  // A rectangle `zoom` times as large, from the origin.
+  function scaledRect(rect, zoom) {
+    return {
+      left: rect.left * zoom,
+      top: rect.top * zoom,
+      right: rect.right * zoom,
+      bottom: rect.bottom * zoom,
+      width: rect.width * zoom,
+      height: rect.height * zoom,
+    };
+  }
+
   // The tip's zoom and its largest size in its own pixels, at most
   // `maxWidth` wide, `margin` screen pixels inside the visible part.
   function tipSize(view, { margin, maxWidth }) {
@@ -326,6 +338,7 @@ const PageDecisions = (function () {
     pressKeepsFocus,
     isInside,
     boxPlace,
+    scaledRect,
     tipSize,
     tipPlace,
     pressTime,

@@ -102,6 +102,29 @@ import PageDecisions from "./page-decisions.js";
     };
   }
 
+  // An element's rectangle in the viewport's pixels, where the window's
+  // CSS zoom draws it, as visiblePart's: WebKit gives a zoomed element's in
+  // its own pixels, divided by its zoom, which a probe at zoom 2 tells.
+  let rectsZoomed = null;
+  function viewRect(element) {
+    if (rectsZoomed === null) {
+      const probe = document.createElement("div");
+      probe.style.cssText = "position: absolute; width: 10px; height: 1px; zoom: 2; visibility: hidden";
+      document.body.append(probe);
+      rectsZoomed = probe.getBoundingClientRect().width > 15;
+      probe.remove();
+    }
+    const rect = element.getBoundingClientRect();
+    if (rectsZoomed) {
+      return rect;
+    }
+    let zoom = 1;
+    for (let e = element; e !== null; e = e.parentElement) {
+      zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
+    }
+    return decide.scaledRect(rect, zoom);
+  }
+
   // Moves a fixed element to its style position and zoom.
   function moveTo(element, { zoom, left, top }) {
     element.style.zoom = String(zoom);
@@ -214,8 +237,8 @@ import PageDecisions from "./page-decisions.js";
     const place = decide.tipPlace(
       view,
       size.zoom,
-      control.getBoundingClientRect(),
-      tip.getBoundingClientRect(),
+      viewRect(control),
+      viewRect(tip),
       sizes.tipMargin,
     );
     moveTo(tip, { zoom: size.zoom, ...place });
@@ -274,7 +297,7 @@ import PageDecisions from "./page-decisions.js";
     if (
       box instanceof HTMLInputElement &&
       form.contains(box) &&
-      !decide.isInside(box.getBoundingClientRect(), visiblePart())
+      !decide.isInside(viewRect(box), visiblePart())
     ) {
       box.scrollIntoView({ block: "center", inline: "center" });
     }
@@ -512,8 +535,14 @@ import PageDecisions from "./page-decisions.js";
   // open box and the tip kept in it.
   function wireView(parts, press, sizes) {
     const { form, dialog, tip, scaling } = parts;
+    // WebKit tells of a resize at the start too, the view no smaller.
+    let seen = [window.visualViewport.width, window.visualViewport.height];
     window.visualViewport.addEventListener("resize", function () {
-      keepFocusInView(form);
+      const now = [window.visualViewport.width, window.visualViewport.height];
+      if (now[0] < seen[0] || now[1] < seen[1]) {
+        keepFocusInView(form);
+      }
+      seen = now;
       if (dialog.open) {
         placeBox(dialog, scaling.scale(), sizes);
       }
