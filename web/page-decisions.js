@@ -105,13 +105,15 @@ const PageDecisions = (function () {
     };
   }
 
-  // A rectangle `zoom` times as large, from the origin.
-  function scaledRect(rect, zoom) {
+  // WebKit's rectangle of an element under `zoom`, in the document's
+  // pixels divided by the zoom less the page's scroll [x, y], in the
+  // viewport's pixels.
+  function scaledRect(rect, zoom, [x, y]) {
     return {
-      left: rect.left * zoom,
-      top: rect.top * zoom,
-      right: rect.right * zoom,
-      bottom: rect.bottom * zoom,
+      left: (rect.left + x) * zoom - x,
+      top: (rect.top + y) * zoom - y,
+      right: (rect.right + x) * zoom - x,
+      bottom: (rect.bottom + y) * zoom - y,
       width: rect.width * zoom,
       height: rect.height * zoom,
     };

@@ -105,6 +105,7 @@ import PageDecisions from "./page-decisions.js";
   // An element's rectangle in the viewport's pixels, where the window's
   // CSS zoom draws it, as visiblePart's: WebKit gives a zoomed element's in
   // its own pixels, divided by its zoom, which a probe at zoom 2 tells.
+  // (Of the tip, fixed in the view, only its size is read.)
   let rectsZoomed = null;
   function viewRect(element) {
     if (rectsZoomed === null) {
@@ -122,7 +123,7 @@ import PageDecisions from "./page-decisions.js";
     for (let e = element; e !== null; e = e.parentElement) {
       zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
     }
-    return decide.scaledRect(rect, zoom);
+    return decide.scaledRect(rect, zoom, [window.scrollX, window.scrollY]);
   }
 
   // Moves a fixed element to its style position and zoom.

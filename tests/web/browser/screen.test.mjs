@@ -210,7 +210,39 @@ async function checkPrint({ openPage, release, expectEqual, tables }) {
   await release(page);
 }
 
+// The focused box kept in view as the view shrinks, as an on-screen
+// keyboard shrinks it, at the least scale, where the window is taller than
+// its room: a box in view stays put, nothing scrolled; one out of view is
+// scrolled into it.
+async function checkBoxKeptInView({ openPage, expectEqual }) {
+  for (const [box, scrolled] of [
+    ["Griglia(0)", false],
+    ["Vs(99)", true],
+  ]) {
+    const page = await openPage("en-US", { viewport: { width: 600, height: 200 } });
+    await page.evaluate((id) => {
+      document.getElementById(id).focus({ preventScroll: true });
+      window.scrollTo(0, 0);
+    }, box);
+    await page.setViewportSize({ width: 600, height: 190 });
+    const after = await page.evaluate(
+      withViewRect(async (id, viewRect) => {
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        const r = viewRect(document.getElementById(id));
+        const e = 0.01;
+        return {
+          scrolled: window.scrollY > 0,
+          inView: r.left >= -e && r.top >= -e && r.right <= innerWidth + e && r.bottom <= innerHeight + e,
+        };
+      }),
+      box,
+    );
+    expectEqual(`a box kept in view at the least scale: ${box}`, after, { scrolled, inView: true });
+  }
+}
+
 check("fit on a", {}, (t) => checkFit(t, desktops));
 check("fit on a touch screen", { needs: ["touch"] }, (t) => checkFit(t, touchDevices));
 check("Enter", { needs: ["touch"] }, checkEnter);
 check("print", { needs: ["print"] }, checkPrint);
+check("a box kept in view at the least scale", {}, checkBoxKeptInView);

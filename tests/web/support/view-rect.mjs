@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An element's rectangle in the view's pixels, where the page's CSS zoom
 // draws it, whatever the engine: Chromium's getBoundingClientRect gives
-// that, WebKit's gives it in the zoomed element's own pixels (divided by
-// its zoom), which a probe of zoom 2 tells apart.
+// that, WebKit's gives it in the zoomed element's own pixels (the
+// document's divided by its zoom, less the page's scroll), which a probe
+// of zoom 2 tells apart.
 
 // Runs in the page: self-contained.
 function viewRect(element) {
@@ -16,11 +17,12 @@ function viewRect(element) {
   for (let e = scaled ? null : element; e; e = e.parentElement) {
     zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
   }
+  const [x, y] = [window.scrollX, window.scrollY];
   return {
-    left: r.left * zoom,
-    top: r.top * zoom,
-    right: r.right * zoom,
-    bottom: r.bottom * zoom,
+    left: (r.left + x) * zoom - x,
+    top: (r.top + y) * zoom - y,
+    right: (r.right + x) * zoom - x,
+    bottom: (r.bottom + y) * zoom - y,
     width: r.width * zoom,
     height: r.height * zoom,
   };
