@@ -217,6 +217,8 @@ async function checkPrint({ openPage, release, expectEqual, tables }) {
 async function checkBoxKeptInView({ openPage, expectEqual }) {
   for (const [box, scrolled] of [
     ["Griglia(0)", false],
+    // In view below the view's middle, which centring it would scroll.
+    ["Vs(0)", false],
     ["Vs(99)", true],
   ]) {
     const page = await openPage("en-US", { viewport: { width: 600, height: 200 } });
