@@ -273,7 +273,7 @@ async function checkEnterOnButton({
   }
 }
 
-check("as read", { needs: ["no-script"] }, checkPageAsRead);
+check("as read", {}, checkPageAsRead);
 for (const locale of ["it-IT", "en-US"]) {
   check(`${locale} bar`, { locale }, (t) => checkBar(t, locale));
 }

@@ -33,7 +33,6 @@ export const lacks = {
   route: "WebDriver classic cannot intercept a request, only see it once made",
   print: "WebKitWebDriver prints no PDF and emulates no print media",
   "forced-colours": "WebKitGTK emulates no forced colours",
-  "no-script": "WebDriver runs its scripts in the page: a page without script cannot be driven",
   "narrow-window": `MiniBrowser's window is at least ${narrowest} pixels wide: no phone's screen`,
   "early-errors": "a page error before the page's load event is not seen: no listener is in the page yet",
 };
@@ -436,7 +435,7 @@ class Context {
     if (this.pages.length) {
       throw new Error("webkit: one page a context");
     }
-    const { locale, viewport = { width: 1280, height: 720 } } = this.options;
+    const { locale, viewport = { width: 1280, height: 720 }, javaScriptEnabled = true } = this.options;
     this.display = await startDisplay();
     const port = await freePort();
     const lang = processLocale(locale);
@@ -447,7 +446,11 @@ class Context {
     const stopped = new Promise((resolve) => this.driver.once("exit", resolve));
     const executor = new Executor(new HttpClient(`http://127.0.0.1:${port}`));
     const capabilities = {
-      "webkitgtk:browserOptions": { binary: browserPath, args: ["--automation"] },
+      // Without JavaScript: none of the page's own, the driver's still run.
+      "webkitgtk:browserOptions": {
+        binary: browserPath,
+        args: ["--automation", ...(javaScriptEnabled ? [] : ["--enable-javascript=false"])],
+      },
     };
     let driver = null;
     for (let tries = 0; !driver; ++tries) {
@@ -484,7 +487,7 @@ class Browser {
   }
 
   async newContext(options = {}) {
-    const known = ["locale", "viewport"];
+    const known = ["locale", "viewport", "javaScriptEnabled"];
     const unknown = Object.keys(options).filter((name) => !known.includes(name) && options[name]);
     if (unknown.length) {
       throw new Error(`webkit: no context with ${unknown.join(", ")}`);
