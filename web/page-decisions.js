@@ -126,6 +126,20 @@ const PageDecisions = (function () {
     };
   }
 
+  // WebKit's rectangle of an element under `zoom`, in the document's
+  // pixels divided by the zoom less the page's scroll [x, y], in the
+  // viewport's pixels.
+  function scaledRect(rect, zoom, [x, y]) {
+    return {
+      left: (rect.left + x) * zoom - x,
+      top: (rect.top + y) * zoom - y,
+      right: (rect.right + x) * zoom - x,
+      bottom: (rect.bottom + y) * zoom - y,
+      width: rect.width * zoom,
+      height: rect.height * zoom,
+    };
+  }
+
   // The tip's zoom and its largest size in its own pixels, at most
   // `maxWidth` wide, `margin` screen pixels inside the visible part.
   function tipSize(view, { margin, maxWidth }) {
@@ -224,6 +238,12 @@ const PageDecisions = (function () {
       default:
         return { state, ...done };
     }
+  }
+
+  // A key's name from its event's key and code: WebKitGTK names Shift+Tab
+  // (GTK's Left Tab) "Unidentified", its code still "Tab".
+  function keyName(key, code) {
+    return key === "Unidentified" && code === "Tab" ? "Tab" : key;
   }
 
   // What a key does, from what it is (key, shift, alt, ctrl, meta,
@@ -352,11 +372,13 @@ const PageDecisions = (function () {
     pressKeepsFocus,
     isInside,
     boxPlace,
+    scaledRect,
     tipSize,
     tipPlace,
     pressTime,
     idlePress,
     pressStep,
+    keyName,
     keyAction,
     guideKeyAction,
     numberSigns,

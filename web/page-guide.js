@@ -34,10 +34,11 @@ import PageDecisions from "./page-decisions.js";
   });
   guide.addEventListener("keydown", function (event) {
     // The order only for Tab, not for every key that scrolls the text.
-    const order = event.key === "Tab" ? guideOrder() : [];
+    const key = decide.keyName(event.key, event.code);
+    const order = key === "Tab" ? guideOrder() : [];
     const at = order.indexOf(document.activeElement);
     const { action, preventDefault } = decide.guideKeyAction({
-      key: event.key,
+      key,
       shift: event.shiftKey,
       alt: event.altKey,
       ctrl: event.ctrlKey,

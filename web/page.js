@@ -103,6 +103,30 @@ import PageDecisions from "./page-decisions.js";
     };
   }
 
+  // An element's rectangle in the viewport's pixels, where the window's
+  // CSS zoom draws it, as visiblePart's: WebKit gives a zoomed element's in
+  // its own pixels, divided by its zoom, which a probe at zoom 2 tells.
+  // (Of the tip, fixed in the view, only its size is read.)
+  let rectsZoomed = null;
+  function viewRect(element) {
+    if (rectsZoomed === null) {
+      const probe = document.createElement("div");
+      probe.style.cssText = "position: absolute; width: 10px; height: 1px; zoom: 2; visibility: hidden";
+      document.body.append(probe);
+      rectsZoomed = probe.getBoundingClientRect().width > 15;
+      probe.remove();
+    }
+    const rect = element.getBoundingClientRect();
+    if (rectsZoomed) {
+      return rect;
+    }
+    let zoom = 1;
+    for (let e = element; e !== null; e = e.parentElement) {
+      zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
+    }
+    return decide.scaledRect(rect, zoom, [window.scrollX, window.scrollY]);
+  }
+
   // Moves a fixed element to its style position and zoom.
   function moveTo(element, { zoom, left, top }) {
     element.style.zoom = String(zoom);
@@ -232,8 +256,8 @@ import PageDecisions from "./page-decisions.js";
     const place = decide.tipPlace(
       view,
       size.zoom,
-      control.getBoundingClientRect(),
-      tip.getBoundingClientRect(),
+      viewRect(control),
+      viewRect(tip),
       sizes.tipMargin,
     );
     moveTo(tip, { zoom: size.zoom, ...place });
@@ -292,7 +316,7 @@ import PageDecisions from "./page-decisions.js";
     if (
       box instanceof HTMLInputElement &&
       form.contains(box) &&
-      !decide.isInside(box.getBoundingClientRect(), visiblePart())
+      !decide.isInside(viewRect(box), visiblePart())
     ) {
       box.scrollIntoView({ block: "center", inline: "center" });
     }
@@ -354,7 +378,7 @@ import PageDecisions from "./page-decisions.js";
   // What a key is and where it went, as keyAction reads it.
   function keyFacts(event, form, dialog) {
     return {
-      key: event.key,
+      key: decide.keyName(event.key, event.code),
       shift: event.shiftKey,
       alt: event.altKey,
       ctrl: event.ctrlKey,
@@ -511,8 +535,14 @@ import PageDecisions from "./page-decisions.js";
   // open box and the tip kept in it.
   function wireView(parts, press, sizes) {
     const { form, dialog, tip, scaling } = parts;
+    // WebKit tells of a resize at the start too, the view no smaller.
+    let seen = [window.visualViewport.width, window.visualViewport.height];
     window.visualViewport.addEventListener("resize", function () {
-      keepFocusInView(form);
+      const now = [window.visualViewport.width, window.visualViewport.height];
+      if (now[0] < seen[0] || now[1] < seen[1]) {
+        keepFocusInView(form);
+      }
+      seen = now;
       if (dialog.open) {
         placeBox(dialog, scaling.scale(), sizes);
       }

@@ -184,4 +184,4 @@ async function checkCourseLine({ newContext, expectEqual, tables, url }) {
   await context.close();
 }
 
-check("embedded", {}, checkEmbedded);
+check("embedded", { needs: ["route"] }, checkEmbedded);

@@ -178,5 +178,5 @@ async function checkForced(scheme, { newContext, pageUrl, tables, expectEqual, c
 }
 
 for (const scheme of ["light", "dark"]) {
-  check(`${scheme} forced colours`, {}, (fixture) => checkForced(scheme, fixture));
+  check(`${scheme} forced colours`, { needs: ["forced-colours"] }, (fixture) => checkForced(scheme, fixture));
 }

@@ -110,7 +110,9 @@ async function checkFirstFrame({ newContext, pageUrl, expectEqual }) {
 // page: in a view smaller than the window, its scroll stays where it was.
 async function checkFocusScrollsNothing({ page, expectEqual, tables, setState, state }) {
   const [width, height] = tables.client;
-  await page.setViewportSize({ width: Math.floor(width / 3), height: Math.floor(height / 3) });
+  // Half its width, which a desktop's browser window can be, and a third of
+  // its height.
+  await page.setViewportSize({ width: Math.floor(width / 2), height: Math.floor(height / 3) });
   for (const t of tables.transitions.filter(({ message }) => message === null)) {
     await setState(page, t.texts, t.from);
     const scroll = await page.evaluate((id) => {
@@ -176,5 +178,5 @@ async function checkAxe({ page, expectEqual, tables, setState, click, dialog, cl
 
 check("accessibility tree", { locale: "it-IT", needs: ["devtools"] }, checkFrameGroups);
 check("axe-core", { locale: "it-IT" }, checkAxe);
-check("the first frame with the window", {}, checkFirstFrame);
+check("the first frame with the window", { needs: ["init-script"] }, checkFirstFrame);
 check("a command moves the focus and scrolls nothing", { locale: "it-IT" }, checkFocusScrollsNothing);

@@ -4,11 +4,11 @@
 // desktop takes for the C locale, a point and a hyphen-minus, and English,
 // whatever the browser's own locale.
 
-import { check } from "../support/fixture.mjs";
+import { check, engine } from "../support/fixture.mjs";
 
 const tags = ["C", "C.UTF-8", "", "x-bogus", "123", undefined];
 
-check("any language tag", {}, async ({ newContext, watch, pageUrl, tables, expectEqual, setState, click, dialog }) => {
+check("any language tag", { needs: ["init-script"] }, async ({ newContext, watch, pageUrl, tables, expectEqual, setState, click, dialog }) => {
   const english = tables.helpAndNames["en-US"];
   const failing = tables.failingClicks[0];
   for (const tag of tags) {
@@ -45,4 +45,36 @@ check("any language tag", {}, async ({ newContext, watch, pageUrl, tables, expec
     expectEqual(`${name}: a report in English, its numbers with a point`, box.text, failing.reports["en-US"]);
     await context.close();
   }
+});
+
+// In the C locale of the browser's own process the page starts, in
+// English, its numbers with a point and a hyphen-minus. WebKitGTK takes its
+// language from its process's locale (and says "en-US" for C); playwright
+// gives Chromium a language tag, which "C" is not: there the browser says
+// "C" itself.
+check("the C locale", {}, async ({ newContext, watch, pageUrl, tables, expectEqual, setState, click, dialog }) => {
+  const english = tables.helpAndNames["en-US"];
+  const failing = tables.failingClicks[0];
+  const viewport = { width: 1000, height: 620 };
+  const context = await newContext(engine === "chromium" ? { viewport } : { locale: "C", viewport });
+  if (engine === "chromium") {
+    await context.addInitScript(() => {
+      Object.defineProperty(Navigator.prototype, "language", { get: () => "C" });
+    });
+  }
+  const page = await context.newPage();
+  watch(page, "C");
+  await page.goto(pageUrl);
+  await page.waitForSelector("html[data-ready=true]");
+  const shown = await page.evaluate((ids) => ({
+    lang: [document.getElementById("Form1").lang, document.getElementById("Bar").lang],
+    built: document.getElementById("Form1").childElementCount > 0,
+    wrong: ids.filter(([id, help]) => document.getElementById(id).title !== help).map(([id]) => id),
+  }), Object.entries(english.help));
+  expectEqual("the C locale: the window built, marked English", [shown.built, ...shown.lang], [true, "en", "en"]);
+  expectEqual("the C locale: the help in English, its numbers with a hyphen-minus", shown.wrong, []);
+  await setState(page, failing.texts, failing.from);
+  await click(page, failing.click);
+  const box = await dialog(page);
+  expectEqual("the C locale: a report in English, its numbers with a point", box.text, failing.reports["en-US"]);
 });

@@ -10,6 +10,7 @@
 import { readFileSync } from "node:fs";
 import { layoutUnit } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
+import { withViewRect } from "../support/view-rect.mjs";
 
 const moveNames = ["U", "R", "D", "L"];
 
@@ -316,10 +317,10 @@ async function checkPictureToggle({ openPage, release, tables, expectEqual, setS
   ]) {
     const page = await openPage("it-IT", { viewport });
     const look = () =>
-      page.evaluate((slack) => {
+      page.evaluate(withViewRect((slack, viewRect) => {
         const picture = document.getElementById("Picture");
-        const form = document.getElementById("Form1").getBoundingClientRect();
-        const p = picture.getBoundingClientRect();
+        const form = viewRect(document.getElementById("Form1"));
+        const p = viewRect(picture);
         return {
           hidden: picture.hidden,
           pressed: document.getElementById("ShowPicture").getAttribute("aria-pressed"),
@@ -330,7 +331,7 @@ async function checkPictureToggle({ openPage, release, tables, expectEqual, setS
               p.bottom <= document.documentElement.clientHeight + slack),
           focusable: picture.querySelectorAll("[tabindex], a, [focusable=true]").length,
         };
-      }, 0.01 + layoutUnit);
+      }), 0.01 + layoutUnit);
     const name = `picture on a ${viewport.width}×${viewport.height} screen`;
     expectEqual(`${name}: at start`, await look(), {
       hidden: !on,

@@ -30,7 +30,7 @@ for (const [width, height, locale] of [
   [320, 568, "it-IT"],
   [240, 400, "en-US"],
 ]) {
-  check(`bar whole at ${width}x${height} ${locale}`, { locale, device: { viewport: { width, height } } }, async ({ page, expectEqual }) => {
+  check(`bar whole at ${width}x${height} ${locale}`, { locale, device: { viewport: { width, height } }, needs: ["narrow-window"] }, async ({ page, expectEqual }) => {
     const bar = await page.evaluate(readBar);
     const [w, h] = bar.view;
     const outside = bar.controls

@@ -5,16 +5,19 @@
 
 import { check } from "../support/fixture.mjs";
 import { contextOptions, devices, touchDevices } from "../support/devices.mjs";
+import { withViewRect } from "../support/view-rect.mjs";
+
+const desktops = devices.filter((device) => !device.hasTouch);
 
 // What the user sees of the page (its visual viewport), the window's and
 // the bar's boxes and the scale the window is drawn at.
 async function screen(page) {
-  return page.evaluate(() => {
+  return page.evaluate(withViewRect((_, viewRect) => {
     const rect = (element) => {
       if (!element) {
         return { left: 0, top: 0, right: 0, bottom: 0 };
       }
-      const r = element.getBoundingClientRect();
+      const r = viewRect(element);
       return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
     };
     const view = window.visualViewport;
@@ -34,7 +37,7 @@ async function screen(page) {
       // Pressed while the window fits the screen.
       pressed: document.getElementById("Scale")?.getAttribute("aria-pressed") ?? null,
     };
-  });
+  }));
 }
 
 // Rectangle `inner` lies inside `outer`, to a hundredth of a pixel.
@@ -70,10 +73,10 @@ function fittingScale(tables, [roomWidth, roomHeight], withPicture) {
 // edges, as large as that room lets it be (it fills the room's width or
 // height), centred, and laid out as at 100 %, only larger or
 // smaller; the bar's button switches to 100 % and back.
-async function checkFit({ openPage, release, expectEqual, tables }) {
+async function checkFit({ openPage, release, expectEqual, tables }, screens) {
   const [width, height] = tables.client;
   const { toActual, toFit } = tables.pageTexts["it-IT"];
-  for (const device of devices) {
+  for (const device of screens) {
     const page = await openPage("it-IT", contextOptions(device));
     const s = await screen(page);
     const room = { left: s.margin, top: s.bar.bottom + s.margin, right: s.room[0] - s.margin, bottom: s.room[1] - s.margin };
@@ -113,16 +116,16 @@ async function checkFit({ openPage, release, expectEqual, tables }) {
     );
     // Every control where the layout places it, at the window's scale.
     const misplaced = await page.evaluate(
-      ({ controls, scale }) => {
-        const origin = document.getElementById("Form1").getBoundingClientRect();
+      withViewRect(({ controls, scale }, viewRect) => {
+        const origin = viewRect(document.getElementById("Form1"));
         return controls
           .filter(({ id, rect }) => {
-            const r = document.getElementById(id).getBoundingClientRect();
+            const r = viewRect(document.getElementById(id));
             const shown = [r.left - origin.left, r.top - origin.top, r.width, r.height];
             return shown.some((v, i) => Math.abs(v / scale - rect[i]) > 0.5);
           })
           .map(({ id }) => id);
-      },
+      }),
       { controls: tables.controls, scale },
     );
     expectEqual(`fit on a ${device.name}: every control in its place`, misplaced, []);
@@ -209,6 +212,41 @@ async function checkPrint({ openPage, release, expectEqual, tables }) {
   await release(page);
 }
 
-check("fit on a", {}, checkFit);
-check("Enter", {}, checkEnter);
+// The focused box kept in view as the view shrinks, as an on-screen
+// keyboard shrinks it, at the least scale, where the window is taller than
+// its room: a box in view stays put, nothing scrolled; one out of view is
+// scrolled into it.
+async function checkBoxKeptInView({ openPage, expectEqual }) {
+  for (const [box, scrolled] of [
+    ["Griglia(0)", false],
+    // In view below the view's middle, which centring it would scroll.
+    ["Vs(0)", false],
+    ["Vs(99)", true],
+  ]) {
+    const page = await openPage("en-US", { viewport: { width: 600, height: 200 } });
+    await page.evaluate((id) => {
+      document.getElementById(id).focus({ preventScroll: true });
+      window.scrollTo(0, 0);
+    }, box);
+    await page.setViewportSize({ width: 600, height: 190 });
+    const after = await page.evaluate(
+      withViewRect(async (id, viewRect) => {
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        const r = viewRect(document.getElementById(id));
+        const e = 0.01;
+        return {
+          scrolled: window.scrollY > 0,
+          inView: r.left >= -e && r.top >= -e && r.right <= innerWidth + e && r.bottom <= innerHeight + e,
+        };
+      }),
+      box,
+    );
+    expectEqual(`a box kept in view at the least scale: ${box}`, after, { scrolled, inView: true });
+  }
+}
+
+check("fit on a", {}, (t) => checkFit(t, desktops));
+check("fit on a touch screen", { needs: ["touch"] }, (t) => checkFit(t, touchDevices));
+check("Enter", { needs: ["touch"] }, checkEnter);
 check("print", { needs: ["print"] }, checkPrint);
+check("a box kept in view at the least scale", {}, checkBoxKeptInView);

@@ -151,5 +151,5 @@ async function checkInView({ openPage, release, expectEqual, tables, setState, c
   }
 }
 
-check("long press on", {}, checkLongPress);
-check("in view", { needs: ["devtools"] }, checkInView);
+check("long press on", { needs: ["touch"] }, checkLongPress);
+check("in view", { needs: ["devtools", "touch"] }, checkInView);

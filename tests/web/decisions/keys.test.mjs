@@ -128,3 +128,17 @@ describe("guideKeyAction", () => {
     });
   }
 });
+
+describe("keyName", () => {
+  const cases = [
+    { name: "Tab is Tab", key: "Tab", code: "Tab", want: "Tab" },
+    { name: "WebKitGTK's Shift+Tab, unidentified, is Tab", key: "Unidentified", code: "Tab", want: "Tab" },
+    { name: "another unidentified key stays so", key: "Unidentified", code: "KeyA", want: "Unidentified" },
+    { name: "a letter on the Tab key's place is the letter", key: "a", code: "Tab", want: "a" },
+  ];
+  for (const { name, key, code, want } of cases) {
+    test(name, () => {
+      assert.equal(decide.keyName(key, code), want);
+    });
+  }
+});

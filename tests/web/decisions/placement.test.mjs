@@ -137,3 +137,33 @@ describe("isInside", () => {
     });
   }
 });
+
+describe("scaledRect", () => {
+  const rect = { left: 10, top: 20, right: 50, bottom: 40, width: 40, height: 20 };
+  const cases = [
+    { name: "at zoom 1 the same", zoom: 1, scroll: [0, 0], want: rect },
+    {
+      name: "at a quarter, WebKit's rectangle of a box at the least scale back in the view's pixels",
+      zoom: 0.25,
+      scroll: [0, 0],
+      want: { left: 2.5, top: 5, right: 12.5, bottom: 10, width: 10, height: 5 },
+    },
+    {
+      name: "at 2 twice as large and twice as far",
+      zoom: 2,
+      scroll: [0, 0],
+      want: { left: 20, top: 40, right: 100, bottom: 80, width: 80, height: 40 },
+    },
+    {
+      name: "scrolled, the scroll not zoomed",
+      zoom: 0.25,
+      scroll: [4, 12],
+      want: { left: -0.5, top: -4, right: 9.5, bottom: 1, width: 10, height: 5 },
+    },
+  ];
+  for (const { name, zoom, scroll, want } of cases) {
+    test(name, () => {
+      assert.deepEqual(decide.scaledRect(rect, zoom, scroll), want);
+    });
+  }
+});

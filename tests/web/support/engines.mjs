@@ -8,6 +8,7 @@
 
 import { chromium } from "playwright-core";
 import { launchFirefox } from "./firefox.mjs";
+import * as webkit from "./webkit.mjs";
 
 const asRoot = process.getuid && process.getuid() === 0;
 
@@ -44,6 +45,12 @@ const engines = {
     },
     // Firefox places boxes in sixtieths of a pixel.
     layoutUnit: 1 / 60,
+  },
+  // WebKitGTK through WebKitWebDriver (tests/web/support/webkit.mjs).
+  webkit: {
+    launchServer: webkit.launchServer,
+    openBrowser: webkit.openBrowser,
+    lacks: webkit.lacks,
   },
 };
 
