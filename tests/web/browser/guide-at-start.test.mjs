@@ -5,7 +5,7 @@
 
 import { check } from "../support/fixture.mjs";
 
-check("Guide works from the first frame", {}, async ({ newContext, watch, pageUrl, expectEqual }) => {
+check("Guide works from the first frame", { needs: ["init-script"] }, async ({ newContext, watch, pageUrl, expectEqual }) => {
   const context = await newContext({ locale: "en-US", viewport: { width: 1000, height: 620 } });
   // Clicks Guide as soon as the page has its button, and notes how far the
   // page was read then.

@@ -11,6 +11,7 @@ import { readFileSync } from "node:fs";
 import { after, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { engine, lacking, openBrowser } from "./engines.mjs";
+import { withViewRect } from "./view-rect.mjs";
 
 const top = new URL("../../../", import.meta.url);
 
@@ -249,11 +250,14 @@ class Run {
   // control's middle, which must show the control itself, not something
   // over it.
   async click(page, id) {
-    const middle = await page.evaluate((id) => {
-      const r = document.getElementById(id).getBoundingClientRect();
-      const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
-      return document.elementFromPoint(x, y)?.id === id ? [x, y] : null;
-    }, id);
+    const middle = await page.evaluate(
+      withViewRect((id, viewRect) => {
+        const r = viewRect(document.getElementById(id));
+        const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
+        return document.elementFromPoint(x, y)?.id === id ? [x, y] : null;
+      }),
+      id,
+    );
     if (middle === null) {
       this.problems.push(`the middle of ${id} shows something else, or lies outside the view`);
       return;
