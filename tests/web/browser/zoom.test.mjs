@@ -4,6 +4,7 @@
 // message box's text too, whether the window fits the screen or is at
 // 100 %; the page scrolls to what lies beyond the screen.
 
+import { lacking } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
 import { contextOptions, devices } from "../support/devices.mjs";
 
@@ -12,14 +13,16 @@ const { width, height } = desktop.viewport;
 
 // The browser's zoom as the browser makes it: the viewport, in the page's
 // pixels, divided by the zoom's factor and devicePixelRatio multiplied by
-// it. Returns once the page has drawn the next frame.
+// it, through Chromium's DevTools protocol where the engine has it, else
+// the viewport's size and ratio. Returns once the page has drawn the next
+// frame.
 async function zoomTo(page, cdp, zoom) {
-  await cdp.send("Emulation.setDeviceMetricsOverride", {
-    width: Math.floor(width / zoom),
-    height: Math.floor(height / zoom),
-    deviceScaleFactor: zoom,
-    mobile: false,
-  });
+  const size = { width: Math.floor(width / zoom), height: Math.floor(height / zoom) };
+  if (cdp) {
+    await cdp.send("Emulation.setDeviceMetricsOverride", { ...size, deviceScaleFactor: zoom, mobile: false });
+  } else {
+    await page.setViewportSize({ ...size, deviceScaleFactor: zoom });
+  }
   await page.waitForFunction((zoom) => window.devicePixelRatio === zoom, zoom);
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
@@ -66,9 +69,9 @@ const cases = [
   { zoom: 4, picture: false },
 ];
 
-check("zoom", { needs: ["devtools"] }, async ({ openPage, expectEqual, tables, setState, click, devtools }) => {
+check("zoom", { needs: ["page zoom"] }, async ({ openPage, expectEqual, tables, setState, click, devtools }) => {
   const page = await openPage("it-IT", contextOptions(desktop));
-  const cdp = await devtools(page);
+  const cdp = lacking(["devtools"]) ? null : await devtools(page);
   // A failing click's warning: the box open through every zoom.
   const f = tables.failingClicks[0];
   for (const fit of [true, false]) {

@@ -23,7 +23,10 @@ const chromiumOptions = {
 // Chromium's DevTools protocol; "input at once", input events sent together
 // without waiting for the page in between (the DevTools protocol, or
 // WebDriver BiDi's input.performActions as page.performActions); "touch";
-// "print", the page printed at its own size and as the print medium.
+// "print", the page printed at its own size and as the print medium; "page
+// zoom", the device pixel ratio of an open page changed, as the browser's
+// zoom changes it (the DevTools protocol, or setViewportSize's
+// deviceScaleFactor).
 const engines = {
   chromium: {
     async launchServer() {

@@ -304,8 +304,10 @@ class Page extends Frame {
     return Buffer.from(await this.page.pdf(options));
   }
 
-  setViewportSize({ width, height }) {
-    return this.page.setViewport({ ...this.page.viewport(), width, height });
+  // With a device pixel ratio, as the browser's zoom sets it.
+  setViewportSize({ width, height, deviceScaleFactor }) {
+    const ratio = deviceScaleFactor ? { deviceScaleFactor } : {};
+    return this.page.setViewport({ ...this.page.viewport(), width, height, ...ratio });
   }
 
   waitForTimeout(ms) {

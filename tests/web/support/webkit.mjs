@@ -28,6 +28,7 @@ const narrowest = 447;
 // skipped.
 export const lacks = {
   devtools: "the DevTools protocol is Chromium's",
+  "page zoom": "WebKitWebDriver cannot change a page's device pixel ratio, as the browser's zoom does",
   "input at once": "WebKitWebDriver waits for the page to handle each input event before it sends the next",
   touch: "WebKitWebDriver emulates no touch screen, mobile viewport or page zoom",
   "init-script": "WebDriver classic runs no script before the page's own, and WebKitWebDriver offers no BiDi",
