@@ -50,14 +50,16 @@ check("any language tag", { needs: ["init-script"] }, async ({ newContext, watch
 // In the C locale of the browser's own process the page starts, in
 // English, its numbers with a point and a hyphen-minus. WebKitGTK takes its
 // language from its process's locale (and says "en-US" for C); playwright
-// gives Chromium a language tag, which "C" is not: there the browser says
-// "C" itself.
+// gives Chromium a language tag, and WebDriver BiDi's locale override
+// Firefox one, which "C" is not: there the browser says "C" itself.
+const byProcessLocale = engine === "webkit";
+
 check("the C locale", {}, async ({ newContext, watch, pageUrl, tables, expectEqual, setState, click, dialog }) => {
   const english = tables.helpAndNames["en-US"];
   const failing = tables.failingClicks[0];
   const viewport = { width: 1000, height: 620 };
-  const context = await newContext(engine === "chromium" ? { viewport } : { locale: "C", viewport });
-  if (engine === "chromium") {
+  const context = await newContext(byProcessLocale ? { locale: "C", viewport } : { viewport });
+  if (!byProcessLocale) {
     await context.addInitScript(() => {
       Object.defineProperty(Navigator.prototype, "language", { get: () => "C" });
     });
@@ -70,7 +72,11 @@ check("the C locale", {}, async ({ newContext, watch, pageUrl, tables, expectEqu
     lang: [document.getElementById("Form1").lang, document.getElementById("Bar").lang],
     built: document.getElementById("Form1").childElementCount > 0,
     wrong: ids.filter(([id, help]) => document.getElementById(id).title !== help).map(([id]) => id),
+    said: navigator.language,
   }), Object.entries(english.help));
+  if (!byProcessLocale) {
+    expectEqual("the C locale: the browser says C", shown.said, "C");
+  }
   expectEqual("the C locale: the window built, marked English", [shown.built, ...shown.lang], [true, "en", "en"]);
   expectEqual("the C locale: the help in English, its numbers with a hyphen-minus", shown.wrong, []);
   await setState(page, failing.texts, failing.from);

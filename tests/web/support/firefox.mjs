@@ -14,6 +14,8 @@ const launchOptions = {
   protocol: "webDriverBiDi",
   executablePath: process.env.PI_FIREFOX || "/usr/bin/firefox-esr",
   headless: true,
+  // Lets window.focus() take the focus back from Firefox's own bar (Page).
+  extraPrefsFirefox: { "dom.disable_window_flip": false },
 };
 
 // Playwright waits this long unless told otherwise.
@@ -71,12 +73,12 @@ class Mouse {
   }
 
   async click(x, y, options = {}) {
-    await this.toFront();
+    await this.toFront(true);
     return this.mouse.click(x, y, { count: options.clickCount ?? 1, ...options });
   }
 
   async dblclick(x, y, options = {}) {
-    await this.toFront();
+    await this.toFront(true);
     return this.mouse.click(x, y, { ...options, count: 2 });
   }
 
@@ -86,7 +88,7 @@ class Mouse {
   }
 
   async down(options) {
-    await this.toFront();
+    await this.toFront(true);
     return this.mouse.down(options);
   }
 
@@ -106,12 +108,12 @@ class Touchscreen {
   }
 
   async tap(x, y) {
-    await this.toFront();
+    await this.toFront(true);
     return this.touchscreen.tap(x, y);
   }
 
   async touchStart(x, y) {
-    await this.toFront();
+    await this.toFront(true);
     this.held = await this.touchscreen.touchStart(x, y);
   }
 
@@ -177,12 +179,12 @@ class Frame {
   }
 
   async focus(selector) {
-    await this.toFront();
+    await this.toFront(true);
     return this.frame.focus(selector);
   }
 
   async click(selector) {
-    await this.toFront();
+    await this.toFront(true);
     return this.frame.click(selector);
   }
 
@@ -216,11 +218,18 @@ const consoleMessage = (message) => ({
 class Page extends Frame {
   constructor(page, context) {
     // Input goes to the focused window: the page's, brought to the front
-    // before anything is done in it.
-    const toFront = async () => {
+    // before anything is done in it. A click, a tap or a script's focus
+    // gives the page the focus too, as a user's click does and as
+    // playwright's pages always have it: where Tab took it on to Firefox's
+    // own bar, WebDriver BiDi's keys still reach the page and move its
+    // focus, but with no focus event.
+    const toFront = async (focus = false) => {
       if (context.front.page !== page) {
         await page.bringToFront();
         context.front.page = page;
+      }
+      if (focus) {
+        await page.mainFrame().isolatedRealm().evaluate(() => document.hasFocus() || window.focus());
       }
     };
     super(page.mainFrame(), context.options.javaScriptEnabled !== false, toFront);
@@ -459,7 +468,9 @@ class Browser {
   async newContext(options = {}) {
     const prefs = prefsFor(options);
     const own = Object.keys(prefs).length > 0;
-    const browser = own ? await puppeteer.launch({ ...launchOptions, extraPrefsFirefox: prefs }) : this.browser;
+    const browser = own
+      ? await puppeteer.launch({ ...launchOptions, extraPrefsFirefox: { ...launchOptions.extraPrefsFirefox, ...prefs } })
+      : this.browser;
     const context = await browser.createBrowserContext();
     if (options.locale) {
       await browser.connection.send("emulation.setLocaleOverride", {
