@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace pi {
@@ -60,8 +62,25 @@ struct ValueScale {
     // equal. Ends further apart than the largest double are no exception.
     double PlaceOf(double value) const;
     Colour ColourOf(double value) const { return ScaleColour(PlaceOf(value)); }
+    // Whether the value lies between the ends, give or take the rounding of
+    // a sum of doubles (a millionth of a millionth of the larger end).
+    bool Holds(double value) const;
 
     bool operator==(const ValueScale&) const = default;
 };
+
+// Where the scale's ends come from.
+enum class ScaleBasis {
+    RunBound,     // the bound of every value of the run, as its texts give it
+    ValuesRange,  // the smallest and the largest value shown
+};
+
+// The bound of every value a run computes: for 0 <= gamma < 1 each sweep's
+// V(s) is a reward plus gamma times a value, so it stays between
+// min(rewards) / (1 - gamma) and max(rewards) / (1 - gamma) once it starts
+// there; widened to hold 0 (a terminal cell's value) and the initial value.
+// None for another gamma, a number that is not finite, or a bound beyond
+// the largest double.
+std::optional<ValueScale> RunBound(double gamma, std::span<const double> rewards, double initial);
 
 }  // namespace pi

@@ -157,7 +157,8 @@ Json PictureInItalian(const Board& board) {
     if (picture.legend) {
         legend = {{"minimum", picture.legend->minimumText},
                   {"maximum", picture.legend->maximumText},
-                  {"description", picture.legend->description}};
+                  {"description", picture.legend->description},
+                  {"caption", picture.legend->caption}};
     }
     Json out = {{"cells", std::move(cells)}, {"legend", std::move(legend)}};
     SetTranslator(nullptr);
