@@ -19,9 +19,9 @@
 
 #include "engine/Initialisation.h"
 #include "engine/Markers.h"
-#include "engine/PolicyEvaluation.h"
 #include "engine/MemoryBoard.h"
 #include "engine/PolicyCode.h"
+#include "engine/PolicyEvaluation.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace pi::testing {
@@ -315,7 +315,8 @@ std::vector<DescriptionRow> DescriptionRows() {
          "Row 4, column 8: free cell; value unread (not a number); policy unread (not a code)",
          "Riga 4, colonna 8: cella libera; valore non letto (non è un numero); policy non letta "
          "(non è un codice)"},
-        {"inside the run's bound", "", "-9,5", "U", "Row 4, column 8: free cell; value -9,5; moves up",
+        {"inside the run's bound", "", "-9,5", "U",
+         "Row 4, column 8: free cell; value -9,5; moves up",
          "Riga 4, colonna 8: cella libera; valore -9,5; mosse su", "0,9"},
         {"typed above the run's bound", "", "0,5", "U",
          "Row 4, column 8: free cell; value 0,5, outside the scale: shown as its end; moves up",
@@ -530,12 +531,9 @@ TEST(BoardPictureTest, ShowsAValueOutsideTheBoundAsItsNearerEnd) {
         bool outside;
         Colour fill;
     } cases[] = {
-        {"-100", true, ScaleColour(0.0)},
-        {"-10,5", true, ScaleColour(0.0)},
-        {"-10", false, ScaleColour(0.0)},
-        {"-10,000000000000002", false, ScaleColour(0.0)},
-        {"0", false, ScaleColour(1.0)},
-        {"0,001", true, ScaleColour(1.0)},
+        {"-100", true, ScaleColour(0.0)}, {"-10,5", true, ScaleColour(0.0)},
+        {"-10", false, ScaleColour(0.0)}, {"-10,000000000000002", false, ScaleColour(0.0)},
+        {"0", false, ScaleColour(1.0)},   {"0,001", true, ScaleColour(1.0)},
         {"7", true, ScaleColour(1.0)},
     };
     for (const auto& c : cases) {

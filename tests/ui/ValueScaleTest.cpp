@@ -167,7 +167,7 @@ TEST(ValueScaleTest, HoldsTheValuesBetweenItsEnds) {
         double value;
         bool held;
     } cases[] = {
-        {-10.0, true}, {-5.0, true}, {0.0, true}, {-10.000000000000002, true},
+        {-10.0, true},    {-5.0, true},  {0.0, true},   {-10.000000000000002, true},
         {-10.001, false}, {1e-6, false}, {-1e9, false},
     };
     for (const auto& c : cases) {

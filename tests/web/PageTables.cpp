@@ -506,9 +506,10 @@ Json ScaleTables() {
     for (int step = 0; step < 12; ++step) {
         const Button next = *NextStep(board);
         RunButtonCommand(next, board, kComma, notifier);
-        steps.push_back({{"click", ButtonId(next)},
-                         {"message", notifier.shown.empty() ? nullptr : Json(notifier.shown.back().text)},
-                         {"pictureAfter", PictureInItalian(board)}});
+        steps.push_back(
+            {{"click", ButtonId(next)},
+             {"message", notifier.shown.empty() ? nullptr : Json(notifier.shown.back().text)},
+             {"pictureAfter", PictureInItalian(board)}});
         notifier.shown.clear();
         if (step == 3) {
             third = board;
@@ -525,10 +526,11 @@ Json ScaleTables() {
     for (std::size_t e = 0; e < std::size(edits); ++e) {
         MemoryBoard after = third;
         SetTextOf(after, edits[e], edited[e]);
-        out.push_back({{"box", BoxName(edits[e])},
-                       {"cell", std::holds_alternative<CellBox>(edits[e]) ? Json(freeCell) : nullptr},
-                       {"text", edited[e]},
-                       {"picture", PictureInItalian(after)}});
+        out.push_back(
+            {{"box", BoxName(edits[e])},
+             {"cell", std::holds_alternative<CellBox>(edits[e]) ? Json(freeCell) : nullptr},
+             {"text", edited[e]},
+             {"picture", PictureInItalian(after)}});
     }
     return {{"texts", std::move(texts)},
             {"steps", std::move(steps)},
