@@ -51,8 +51,8 @@ Colour ScaleColour(double position);
 // larger contrast ratio to it, as WCAG 2 defines contrast.
 Colour InkOn(Colour fill);
 
-// One scale for the values of the whole board, from its smallest value to
-// its largest.
+// One scale for the values of the whole board, from its lower end to its
+// upper end: the run's bound (RunBound) or the values' own range.
 struct ValueScale {
     double minimum = 0.0;
     double maximum = 0.0;
