@@ -21,6 +21,7 @@ struct Words {
     std::string terminal;
     std::string free;
     std::string value;
+    std::string valueOutside;
     std::string noValue;
     std::string unreadValue;
     std::string moves;
@@ -62,6 +63,9 @@ Words TranslatedWords() {
     words.free = PI_TR("BoardPicture", "Row %1, column %2: free cell; %3; %4");
     //: A free cell's value in its text alternative: %1 is the number.
     words.value = PI_TR("BoardPicture", "value %1");
+    //: A free cell's value beyond an end of the colour scale, coloured as
+    //: that end: %1 is the number.
+    words.valueOutside = PI_TR("BoardPicture", "value %1, outside the scale: shown as its end");
     //: A free cell whose V(s) box is empty, as before the system is initialised.
     words.noValue = PI_TR("BoardPicture", "no value");
     //: A free cell whose V(s) box holds a text that is not a number.
@@ -112,7 +116,8 @@ std::string FreeCellDescription(const CellPicture& cell, const std::string& row,
             value = words.noValue;
             break;
         case ValueState::Read:
-            value = Arg(words.value, {RealToText(cell.value, format)});
+            value = Arg(cell.outsideScale ? words.valueOutside : words.value,
+                        {RealToText(cell.value, format)});
             break;
         case ValueState::Unread:
             value = words.unreadValue;
@@ -141,7 +146,48 @@ std::string FreeCellDescription(const CellPicture& cell, const std::string& row,
     return Arg(words.free, {row, column, value, policy});
 }
 
+// The number a box's text gives, where it is one and finite.
+std::optional<double> ReadNumber(const Board& board, TextField field, const NumberFormat& format) {
+    const Conversion<double> read = TextToReal(board.GetText(field), format);
+    if (read.ok() && std::isfinite(read.value())) {
+        return read.value();
+    }
+    return std::nullopt;
+}
+
+std::string CaptionOf(ScaleBasis basis) {
+    switch (basis) {
+        case ScaleBasis::RunBound:
+            //: The caption under the colour scale when its ends are the bound
+            //: of every value the run can compute, from Gamma and the rewards.
+            return PI_TR("BoardPicture", "Ends: the bound of the run's values");
+        case ScaleBasis::ValuesRange:
+            //: The caption under the colour scale when its ends are the
+            //: smallest and the largest value on the board.
+            return PI_TR("BoardPicture", "Ends: the smallest and the largest value");
+    }
+    return {};
+}
+
 }  // namespace
+
+std::optional<ValueScale> RunBoundOf(const Board& board, const NumberFormat& format) {
+    const auto gamma = ReadNumber(board, TextField::Gamma, format);
+    const auto initial = ReadNumber(board, TextField::Init, format);
+    std::array<double, 3> rewards{};
+    std::size_t count = 0;
+    for (const TextField field : {TextField::RinNeg, TextField::RinNull, TextField::RinPos}) {
+        const auto reward = ReadNumber(board, field, format);
+        if (!reward) {
+            return std::nullopt;
+        }
+        rewards[count++] = *reward;
+    }
+    if (!gamma || !initial) {
+        return std::nullopt;
+    }
+    return RunBound(*gamma, rewards, *initial);
+}
 
 BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
     BoardPicture picture;
@@ -160,6 +206,12 @@ BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
             scale->minimum = std::min(scale->minimum, cell.value);
             scale->maximum = std::max(scale->maximum, cell.value);
         }
+    }
+
+    const std::optional<ValueScale> bound = scale ? RunBoundOf(board, format) : std::nullopt;
+    const ScaleBasis basis = bound ? ScaleBasis::RunBound : ScaleBasis::ValuesRange;
+    if (bound) {
+        scale = bound;
     }
 
     const Words words = TranslatedWords();
@@ -183,6 +235,7 @@ BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
                         break;
                     case ValueState::Read:
                         cell.paint = ScalePaint(scale->ColourOf(cell.value));
+                        cell.outsideScale = !scale->Holds(cell.value);
                         break;
                     case ValueState::Unread:
                         cell.paint = kUnreadPaint;
@@ -194,13 +247,19 @@ BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
     }
 
     if (scale) {
-        Legend legend{
-            *scale, RealToText(scale->minimum, format), RealToText(scale->maximum, format), {}};
+        Legend legend{*scale,
+                      RealToText(scale->minimum, format),
+                      RealToText(scale->maximum, format),
+                      basis,
+                      CaptionOf(basis),
+                      {}};
         //: The text alternative of the picture's colour scale: %1 is "V(s)", %2
-        //: the smallest value, %3 the largest.
+        //: the scale's lower end, %3 its upper end, %4 the caption that says
+        //: where they come from.
         legend.description =
-            Arg(PI_TR("BoardPicture", "%1 as colours: dark violet for %2, yellow for %3"),
-                {FactsOf(CellField::Vs).caption, legend.minimumText, legend.maximumText});
+            Arg(PI_TR("BoardPicture", "%1 as colours: dark violet for %2, yellow for %3. %4"),
+                {FactsOf(CellField::Vs).caption, legend.minimumText, legend.maximumText,
+                 legend.caption});
         picture.legend = std::move(legend);
     }
     return picture;

@@ -61,6 +61,9 @@ struct CellPicture {
     ValueState valueState = ValueState::Blank;
     // The V(s) text's value when Read, else 0.
     double value = 0.0;
+    // Whether a Read value lies beyond an end of the board's scale, as one
+    // typed outside the run's bound: it takes the nearer end's colour.
+    bool outsideScale = false;
     // ScalePaint of the value's colour on the board's scale when Read; else
     // the paint of the cell's kind or of its value's state.
     Paint paint = kBlankPaint;
@@ -76,11 +79,15 @@ struct CellPicture {
     bool operator==(const CellPicture&) const = default;
 };
 
-// The legend of the scale: its two ends, and as the program writes them.
+// The legend of the scale: its two ends, and as the program writes them,
+// and where they come from, as its caption says it.
 struct Legend {
     ValueScale scale;
     std::string minimumText;
     std::string maximumText;
+    ScaleBasis basis = ScaleBasis::ValuesRange;
+    // In the user's language. UTF-8.
+    std::string caption;
     // The legend's text alternative, in the user's language. UTF-8.
     std::string description;
 
@@ -88,9 +95,11 @@ struct Legend {
 };
 
 // The whole picture of the board, cell i at row i / 10 and column i % 10 as
-// in the Griglia frame. The scale runs from the smallest to the largest
-// value of the free cells whose V(s) text is a number; there is no legend
-// while there is none.
+// in the Griglia frame. The scale is the run's bound (RunBound) where Gamma,
+// the three rewards and V(s) iniziale give one, so that it stays put while
+// the values converge; else it runs from the smallest to the largest value
+// of the free cells whose V(s) text is a number. There is no legend while
+// no free cell's V(s) text is a number.
 struct BoardPicture {
     std::array<CellPicture, kCellCount> cells;
     std::optional<Legend> legend;
@@ -103,6 +112,10 @@ struct BoardPicture {
 // commands write numbers (RealToText). Texts are translated with the
 // translator installed now.
 BoardPicture PictureOf(const Board& board, const NumberFormat& format);
+
+// The run's bound as the board's texts give it, read as the commands read
+// them; none where one of them does not read or Gamma gives no bound.
+std::optional<ValueScale> RunBoundOf(const Board& board, const NumberFormat& format);
 
 // The cells whose pictures differ, in increasing order: those an edit or a
 // command changed, and every free cell whose colour moved with a new end of

@@ -106,4 +106,25 @@ double ValueScale::PlaceOf(double value) const {
     return std::clamp(offset / span, 0.0, 1.0);
 }
 
+bool ValueScale::Holds(double value) const {
+    const double slack = 1e-12 * std::max(std::abs(minimum), std::abs(maximum));
+    return value >= minimum - slack && value <= maximum + slack;
+}
+
+std::optional<ValueScale> RunBound(double gamma, std::span<const double> rewards, double initial) {
+    if (!(gamma >= 0.0 && gamma < 1.0) || rewards.empty() || !std::isfinite(initial)) {
+        return std::nullopt;
+    }
+    ValueScale bound{std::min(0.0, initial), std::max(0.0, initial)};
+    for (const double reward : rewards) {
+        const double limit = reward / (1.0 - gamma);
+        if (!std::isfinite(limit)) {
+            return std::nullopt;
+        }
+        bound.minimum = std::min(bound.minimum, limit);
+        bound.maximum = std::max(bound.maximum, limit);
+    }
+    return bound;
+}
+
 }  // namespace pi

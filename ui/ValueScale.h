@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace pi {
@@ -49,8 +51,8 @@ Colour ScaleColour(double position);
 // larger contrast ratio to it, as WCAG 2 defines contrast.
 Colour InkOn(Colour fill);
 
-// One scale for the values of the whole board, from its smallest value to
-// its largest.
+// One scale for the values of the whole board, from its lower end to its
+// upper end: the run's bound (RunBound) or the values' own range.
 struct ValueScale {
     double minimum = 0.0;
     double maximum = 0.0;
@@ -60,8 +62,25 @@ struct ValueScale {
     // equal. Ends further apart than the largest double are no exception.
     double PlaceOf(double value) const;
     Colour ColourOf(double value) const { return ScaleColour(PlaceOf(value)); }
+    // Whether the value lies between the ends, give or take the rounding of
+    // a sum of doubles (a millionth of a millionth of the larger end).
+    bool Holds(double value) const;
 
     bool operator==(const ValueScale&) const = default;
 };
+
+// Where the scale's ends come from.
+enum class ScaleBasis {
+    RunBound,     // the bound of every value of the run, as its texts give it
+    ValuesRange,  // the smallest and the largest value shown
+};
+
+// The bound of every value a run computes: for 0 <= gamma < 1 each sweep's
+// V(s) is a reward plus gamma times a value, so it stays between
+// min(rewards) / (1 - gamma) and max(rewards) / (1 - gamma) once it starts
+// there; widened to hold 0 (a terminal cell's value) and the initial value.
+// None for another gamma, a number that is not finite, or a bound beyond
+// the largest double.
+std::optional<ValueScale> RunBound(double gamma, std::span<const double> rewards, double initial);
 
 }  // namespace pi

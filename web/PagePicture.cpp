@@ -84,6 +84,7 @@ using picture::kCell;
 using picture::kGrid;
 using picture::kHeight;
 using picture::kLegendBar;
+using picture::kLegendCaption;
 using picture::kLegendText;
 using picture::kLegendTop;
 
@@ -298,7 +299,7 @@ void DrawnElement::SetText(const std::string& text) {
 
 struct PagePicture::Made {
     std::vector<std::array<DrawnElement::Made, 5>> cells;
-    std::array<DrawnElement::Made, 4> legend;
+    std::array<DrawnElement::Made, 5> legend;
 };
 
 PagePicture::CellElements::CellElements(std::array<DrawnElement::Made, 5> made,
@@ -318,7 +319,8 @@ PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Mad
       legend_(std::move(made.legend[0]), writes_),
       legendTitle_(std::move(made.legend[1]), writes_),
       minimumText_(std::move(made.legend[2]), writes_),
-      maximumText_(std::move(made.legend[3]), writes_) {
+      maximumText_(std::move(made.legend[3]), writes_),
+      captionText_(std::move(made.legend[4]), writes_) {
     cells_.reserve(made.cells.size());
     for (auto& cell : made.cells) {
         cells_.emplace_back(std::move(cell), writes_);
@@ -372,10 +374,14 @@ PagePicture::Made PagePicture::MakePicture(val& container) {
     const int maximumText = svg.AddDrawn(
         legend, "text",
         {{"x", std::to_string(kGrid)}, {"y", std::to_string(kLegendText)}, {"text-anchor", "end"}});
+    const int captionText = svg.AddDrawn(legend, "text",
+                                         {{"x", std::to_string(kGrid / 2)},
+                                          {"y", std::to_string(kLegendCaption)},
+                                          {"text-anchor", "middle"}});
     svg.Create(container);
     Made made{{},
               {svg.MadeElement(legend), svg.MadeElement(legendTitle), svg.MadeElement(minimumText),
-               svg.MadeElement(maximumText)}};
+               svg.MadeElement(maximumText), svg.MadeElement(captionText)}};
     made.cells.reserve(cells.size());
     for (const auto& [title, square, arrows, mark, unread] : cells) {
         made.cells.push_back({svg.MadeElement(title), svg.MadeElement(square),
@@ -449,6 +455,7 @@ void PagePicture::DrawLegend(const std::optional<Legend>& legend) {
         SetText(legendTitle_, legend->description);
         SetText(minimumText_, legend->minimumText);
         SetText(maximumText_, legend->maximumText);
+        SetText(captionText_, legend->caption);
     }
     Show(legend_, legend.has_value());
 }

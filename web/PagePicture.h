@@ -81,7 +81,7 @@ class PagePicture final {
 
   private:
     // What MakePicture made: each cell's elements in CellElements' order,
-    // and the legend's group, title and texts.
+    // and the legend's group, title, ends' texts and caption.
     struct Made;
 
     PagePicture(const PageBoard& board, const NumberFormat& format, Made made);
@@ -108,6 +108,7 @@ class PagePicture final {
     DrawnElement legendTitle_;
     DrawnElement minimumText_;
     DrawnElement maximumText_;
+    DrawnElement captionText_;
     // What is drawn now; none before the first draw.
     std::optional<BoardPicture> drawn_;
 };

@@ -21,6 +21,7 @@
 #include "engine/Markers.h"
 #include "engine/MemoryBoard.h"
 #include "engine/PolicyCode.h"
+#include "engine/PolicyEvaluation.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace pi::testing {
@@ -29,9 +30,11 @@ namespace {
 const NumberFormat kDotAndMinusSign = {".", "\u2212"};
 
 // A board of free cells, all of them with the same value and policy, as a
-// run leaves them.
+// run leaves them. Its Gamma is empty, so that it gives no bound: the scale
+// is the values' own range.
 MemoryBoard BoardOf(std::string_view value, std::string_view policy) {
     MemoryBoard board;
+    board.SetText(TextField::Gamma, "");
     for (int cell = 0; cell < kCellCount; ++cell) {
         board.SetText(CellField::Vs, cell, value);
         board.SetText(CellField::Policy, cell, policy);
@@ -149,12 +152,15 @@ TEST(BoardPictureTest, IsBlankBeforeInitialisationAndFullAfterIt) {
     EXPECT_EQ(Cell(after, 0).kind, CellKind::Obstacle);
     EXPECT_EQ(Cell(after, 99).kind, CellKind::Terminal);
     ASSERT_TRUE(after.legend.has_value());
-    EXPECT_EQ(after.legend->minimumText, "-1,5");
-    EXPECT_EQ(after.legend->maximumText, "-1,5");
+    // The start texts' bound: rewards of -1 and Gamma 0,9, widened to hold
+    // the initial value.
+    EXPECT_EQ(after.legend->minimumText, "-10");
+    EXPECT_EQ(after.legend->maximumText, "0");
+    EXPECT_EQ(after.legend->basis, ScaleBasis::RunBound);
     for (int cell = 1; cell < 99; ++cell) {
         EXPECT_EQ(Cell(after, cell).value, -1.5) << cell;
-        // One value for the whole board: the middle of the scale.
-        EXPECT_EQ(Cell(after, cell).paint, ScalePaint(ScaleColour(0.5))) << cell;
+        EXPECT_EQ(Cell(after, cell).paint, ScalePaint(after.legend->scale.ColourOf(-1.5))) << cell;
+        EXPECT_FALSE(Cell(after, cell).outsideScale) << cell;
         EXPECT_EQ(Cell(after, cell).moves, (std::array<bool, 4>{true, true, true, true})) << cell;
     }
 }
@@ -275,6 +281,7 @@ TEST(BoardPictureTest, WritesTheLegendsEndsInTheUsersFormat) {
 struct DescriptionRow {
     std::string name;
     Language language;
+    const char* gamma;
     const char* mark;
     const char* value;
     const char* policy;
@@ -289,6 +296,8 @@ std::vector<DescriptionRow> DescriptionRows() {
         const char* policy;
         const char* english;
         const char* italian;
+        // Empty: the values' own range; else the start texts' bound, -10 .. 0.
+        const char* gamma = "";
     } cases[] = {
         {"obstacle", "O", "OSTACOLO", "OSTACOLO", "Row 4, column 8: obstacle",
          "Riga 4, colonna 8: ostacolo"},
@@ -306,13 +315,21 @@ std::vector<DescriptionRow> DescriptionRows() {
          "Row 4, column 8: free cell; value unread (not a number); policy unread (not a code)",
          "Riga 4, colonna 8: cella libera; valore non letto (non è un numero); policy non letta "
          "(non è un codice)"},
+        {"inside the run's bound", "", "-9,5", "U",
+         "Row 4, column 8: free cell; value -9,5; moves up",
+         "Riga 4, colonna 8: cella libera; valore -9,5; mosse su", "0,9"},
+        {"typed above the run's bound", "", "0,5", "U",
+         "Row 4, column 8: free cell; value 0,5, outside the scale: shown as its end; moves up",
+         "Riga 4, colonna 8: cella libera; valore 0,5, fuori dalla scala: mostrato come il suo "
+         "estremo; mosse su",
+         "0,9"},
     };
     std::vector<DescriptionRow> rows;
     for (const auto& c : cases) {
-        rows.push_back({std::string(c.row) + ", English", Language::English, c.mark, c.value,
-                        c.policy, c.english});
-        rows.push_back({std::string(c.row) + ", Italian", Language::Italian, c.mark, c.value,
-                        c.policy, c.italian});
+        rows.push_back({std::string(c.row) + ", English", Language::English, c.gamma, c.mark,
+                        c.value, c.policy, c.english});
+        rows.push_back({std::string(c.row) + ", Italian", Language::Italian, c.gamma, c.mark,
+                        c.value, c.policy, c.italian});
     }
     return rows;
 }
@@ -323,6 +340,7 @@ TEST_P(DescribesACell, InTheUsersLanguage) {
     const DescriptionRow& row = GetParam();
     const UsingLanguage language(row.language);
     MemoryBoard board;
+    board.SetText(TextField::Gamma, row.gamma);
     board.SetText(CellField::Griglia, 37, row.mark);
     board.SetText(CellField::Vs, 37, row.value);
     board.SetText(CellField::Policy, 37, row.policy);
@@ -339,14 +357,25 @@ TEST(BoardPictureTest, NamesThePictureAndItsLegendInTheUsersLanguage) {
         const UsingLanguage language(Language::English);
         EXPECT_EQ(BoardPictureName(), "Picture of the board: V(s) as colours, Policy as arrows");
         EXPECT_EQ(PictureOf(board, kComma).legend->description,
-                  "V(s) as colours: dark violet for -2,5, yellow for 10");
+                  "V(s) as colours: dark violet for -2,5, yellow for 10. Ends: the smallest and "
+                  "the largest value");
+        board.SetText(TextField::Gamma, "0,5");
+        EXPECT_EQ(PictureOf(board, kComma).legend->description,
+                  "V(s) as colours: dark violet for -2, yellow for 0. Ends: the bound of the "
+                  "run's values");
+        board.SetText(TextField::Gamma, "");
     }
     {
         const UsingLanguage language(Language::Italian);
         EXPECT_EQ(BoardPictureName(),
                   "Immagine della griglia: V(s) come colori, Policy come frecce");
         EXPECT_EQ(PictureOf(board, kComma).legend->description,
-                  "V(s) come colori: viola scuro per -2,5, giallo per 10");
+                  "V(s) come colori: viola scuro per -2,5, giallo per 10. Estremi: il valore più "
+                  "piccolo e il più grande");
+        board.SetText(TextField::Gamma, "0,5");
+        EXPECT_EQ(PictureOf(board, kComma).legend->description,
+                  "V(s) come colori: viola scuro per -2, giallo per 0. Estremi: il limite dei "
+                  "valori del calcolo");
     }
 }
 
@@ -400,6 +429,121 @@ TEST(BoardPictureTest, TellsWhichCellsAnEditChanged) {
         const BoardPicture after = PictureOf(edited, kComma);
         EXPECT_EQ(ChangedCells(before, after), c.changed) << c.name;
         EXPECT_EQ(before.legend != after.legend, c.legendChanged) << c.name;
+    }
+}
+
+// A run whose texts stay as they are keeps one scale, its bound, while its
+// values converge: only the cells whose value moved are drawn anew, and the
+// legend not at all. The board has a terminal cell and an obstacle, each
+// sweep moves the values.
+TEST(BoardPictureTest, KeepsTheRunsScaleFromSweepToSweep) {
+    MemoryBoard board;
+    board.SetText(CellField::Griglia, 0, kTerminalMark);
+    board.SetText(CellField::Griglia, 55, kObstacleMark);
+    InitialiseBoard(board, kComma);
+    BoardPicture before = PictureOf(board, kComma);
+    ASSERT_TRUE(before.legend.has_value());
+    const ValueScale bound{-1.0 / (1.0 - 0.9), 0.0};
+    EXPECT_EQ(before.legend->scale, bound);
+    for (int sweep = 1; sweep <= 30; ++sweep) {
+        EvaluatePolicy(board, kComma);
+        const BoardPicture after = PictureOf(board, kComma);
+        ASSERT_TRUE(after.legend.has_value()) << sweep;
+        EXPECT_EQ(after.legend, before.legend) << sweep;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            const CellPicture& drawn = after.cells[static_cast<std::size_t>(cell)];
+            EXPECT_FALSE(drawn.outsideScale) << sweep << ", " << cell;
+            if (drawn.valueState == ValueState::Read) {
+                EXPECT_EQ(drawn.paint, ScalePaint(bound.ColourOf(drawn.value)))
+                    << sweep << ", " << cell;
+            }
+        }
+        for (const int cell : ChangedCells(before, after)) {
+            EXPECT_NE(before.cells[static_cast<std::size_t>(cell)].value,
+                      after.cells[static_cast<std::size_t>(cell)].value)
+                << sweep << ", " << cell;
+        }
+        before = after;
+    }
+    // The values moved, in the end far from where they started.
+    EXPECT_LT(before.cells[99].value, -5.0);
+}
+
+// Which scale the texts of Gamma, the rewards and V(s) iniziale give a board
+// with the values -3 and -1: the run's bound where they give one, else the
+// values' own range.
+TEST(BoardPictureTest, TakesTheRunsBoundOrElseTheValuesRange) {
+    const ValueScale range{-3.0, -1.0};
+    const struct {
+        const char* name;
+        TextField field;
+        const char* text;
+        ValueScale scale;
+        ScaleBasis basis;
+    } cases[] = {
+        {"the start texts", TextField::Teta, "0,1", {-10.0, 0.0}, ScaleBasis::RunBound},
+        {"Gamma edited", TextField::Gamma, "0,5", {-2.0, 0.0}, ScaleBasis::RunBound},
+        {"Gamma 0", TextField::Gamma, "0", {-1.0, 0.0}, ScaleBasis::RunBound},
+        {"a reward edited", TextField::RinPos, "-4", {-40.0, 0.0}, ScaleBasis::RunBound},
+        {"a reward above 0", TextField::RinNull, "2", {-10.0, 20.0}, ScaleBasis::RunBound},
+        {"V(s) iniziale below", TextField::Init, "-25", {-25.0, 0.0}, ScaleBasis::RunBound},
+        {"V(s) iniziale above", TextField::Init, "3", {-10.0, 3.0}, ScaleBasis::RunBound},
+        {"Gamma 1", TextField::Gamma, "1", range, ScaleBasis::ValuesRange},
+        {"Gamma above 1", TextField::Gamma, "1,5", range, ScaleBasis::ValuesRange},
+        {"Gamma below 0", TextField::Gamma, "-0,5", range, ScaleBasis::ValuesRange},
+        {"Gamma not a number", TextField::Gamma, "x", range, ScaleBasis::ValuesRange},
+        {"Gamma empty", TextField::Gamma, "", range, ScaleBasis::ValuesRange},
+        {"a reward not a number", TextField::RinNeg, "a", range, ScaleBasis::ValuesRange},
+        {"a reward beyond a double", TextField::RinNeg, "1E999", range, ScaleBasis::ValuesRange},
+        {"a bound beyond a double", TextField::RinNeg, "-1E308", range, ScaleBasis::ValuesRange},
+        {"V(s) iniziale empty", TextField::Init, "", range, ScaleBasis::ValuesRange},
+    };
+    for (const auto& c : cases) {
+        MemoryBoard board;
+        board.SetText(CellField::Vs, 10, "-3");
+        board.SetText(CellField::Vs, 11, "-1");
+        board.SetText(c.field, c.text);
+        const BoardPicture picture = PictureOf(board, kComma);
+        ASSERT_TRUE(picture.legend.has_value()) << c.name;
+        EXPECT_NEAR(picture.legend->scale.minimum, c.scale.minimum, 1e-12) << c.name;
+        EXPECT_NEAR(picture.legend->scale.maximum, c.scale.maximum, 1e-12) << c.name;
+        EXPECT_EQ(picture.legend->basis, c.basis) << c.name;
+        EXPECT_EQ(Cell(picture, 10).paint, ScalePaint(picture.legend->scale.ColourOf(-3.0)))
+            << c.name;
+        // Without a value, no legend, whatever the texts.
+        board.SetText(CellField::Vs, 10, "");
+        board.SetText(CellField::Vs, 11, "");
+        EXPECT_FALSE(PictureOf(board, kComma).legend.has_value()) << c.name;
+    }
+}
+
+// A value typed beyond the run's bound, -10 .. 0, takes the nearer end's
+// colour and is told as outside; the scale stays the bound, and only that
+// cell is drawn anew. One at an end, or within rounding of it, is inside.
+TEST(BoardPictureTest, ShowsAValueOutsideTheBoundAsItsNearerEnd) {
+    MemoryBoard board;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        board.SetText(CellField::Vs, cell, "-5");
+    }
+    const BoardPicture before = PictureOf(board, kComma);
+    const struct {
+        const char* text;
+        bool outside;
+        Colour fill;
+    } cases[] = {
+        {"-100", true, ScaleColour(0.0)}, {"-10,5", true, ScaleColour(0.0)},
+        {"-10", false, ScaleColour(0.0)}, {"-10,000000000000002", false, ScaleColour(0.0)},
+        {"0", false, ScaleColour(1.0)},   {"0,001", true, ScaleColour(1.0)},
+        {"7", true, ScaleColour(1.0)},
+    };
+    for (const auto& c : cases) {
+        MemoryBoard edited = board;
+        edited.SetText(CellField::Vs, 42, c.text);
+        const BoardPicture after = PictureOf(edited, kComma);
+        EXPECT_EQ(Cell(after, 42).outsideScale, c.outside) << c.text;
+        EXPECT_EQ(Cell(after, 42).paint.fill, c.fill) << c.text;
+        EXPECT_EQ(after.legend, before.legend) << c.text;
+        EXPECT_EQ(ChangedCells(before, after), std::vector<int>{42}) << c.text;
     }
 }
 

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "tests/ui/UiTestSupport.h"
@@ -126,6 +128,51 @@ TEST(ValueScaleTest, WritesAColourAsHexadecimal) {
     EXPECT_EQ(HexOf(Colour{0, 0, 0}), "#000000");
     EXPECT_EQ(HexOf(Colour{0x21, 0x91, 0x8c}), "#21918c");
     EXPECT_EQ(HexOf(Colour{255, 10, 171}), "#ff0aab");
+}
+
+// The bound of a run's values from Gamma, the rewards and the initial value.
+TEST(ValueScaleTest, BoundsARunOnlyForAGammaFrom0ToBelow1) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double gamma;
+        std::array<double, 3> rewards;
+        double initial;
+        std::optional<ValueScale> bound;
+    } cases[] = {
+        {"rewards of one sign, widened to 0", 0.5, {-1.0, -2.0, -0.5}, 0.0, ValueScale{-4.0, 0.0}},
+        {"rewards of both signs", 0.75, {-1.0, 0.0, 2.0}, 0.0, ValueScale{-4.0, 8.0}},
+        {"positive rewards", 0.5, {1.0, 3.0, 2.0}, 0.0, ValueScale{0.0, 6.0}},
+        {"Gamma 0: the rewards", 0.0, {-1.0, -3.0, -2.0}, 0.0, ValueScale{-3.0, 0.0}},
+        {"an initial value below", 0.5, {-1.0, -1.0, -1.0}, -7.0, ValueScale{-7.0, 0.0}},
+        {"an initial value above", 0.5, {-1.0, -1.0, -1.0}, 3.0, ValueScale{-2.0, 3.0}},
+        {"Gamma 1", 1.0, {-1.0, -1.0, -1.0}, 0.0, std::nullopt},
+        {"Gamma above 1", 2.0, {-1.0, -1.0, -1.0}, 0.0, std::nullopt},
+        {"Gamma below 0", -0.25, {-1.0, -1.0, -1.0}, 0.0, std::nullopt},
+        {"Gamma NaN", nan, {-1.0, -1.0, -1.0}, 0.0, std::nullopt},
+        {"a reward infinite", 0.5, {-inf, -1.0, -1.0}, 0.0, std::nullopt},
+        {"a bound beyond a double", 0.5, {-1e308, -1.0, -1.0}, 0.0, std::nullopt},
+        {"an initial value NaN", 0.5, {-1.0, -1.0, -1.0}, nan, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunBound(c.gamma, c.rewards, c.initial), c.bound) << c.name;
+    }
+}
+
+// Holds within the ends and the rounding of a sum at them, not beyond.
+TEST(ValueScaleTest, HoldsTheValuesBetweenItsEnds) {
+    const ValueScale scale{-10.0, 0.0};
+    const struct {
+        double value;
+        bool held;
+    } cases[] = {
+        {-10.0, true},    {-5.0, true},  {0.0, true},   {-10.000000000000002, true},
+        {-10.001, false}, {1e-6, false}, {-1e9, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(scale.Holds(c.value), c.held) << c.value;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "commandflow/CommandFlow.h"
@@ -157,7 +158,8 @@ Json PictureInItalian(const Board& board) {
     if (picture.legend) {
         legend = {{"minimum", picture.legend->minimumText},
                   {"maximum", picture.legend->maximumText},
-                  {"description", picture.legend->description}};
+                  {"description", picture.legend->description},
+                  {"caption", picture.legend->caption}};
     }
     Json out = {{"cells", std::move(cells)}, {"legend", std::move(legend)}};
     SetTranslator(nullptr);
@@ -487,6 +489,57 @@ Json Example() {
         {"texts", std::move(texts)}, {"picture", std::move(picture)}, {"steps", std::move(steps)}};
 }
 
+// The picture's scale along a run of the worked example's world with the
+// window's start Gamma, which gives a bound (the example's own Gamma gives
+// none): its steps with the picture after each, from "Inizializza Sistema"
+// on; and, from the state after its third sweep, the picture after an edit
+// of Gamma, of a reward, of Gamma to a value that gives no bound, and of a
+// free cell's value to one beyond the bound.
+Json ScaleTables() {
+    MemoryBoard board;
+    example::TypeWorld(board);
+    board.SetText(TextField::Gamma, FactsOf(TextField::Gamma).startText);
+    Json texts = Texts(board);
+    Json steps = Json::array();
+    RecordingNotifier notifier;
+    MemoryBoard third;
+    for (int step = 0; step < 12; ++step) {
+        const Button next = *NextStep(board);
+        RunButtonCommand(next, board, kComma, notifier);
+        steps.push_back(
+            {{"click", ButtonId(next)},
+             {"message", notifier.shown.empty() ? nullptr : Json(notifier.shown.back().text)},
+             {"pictureAfter", PictureInItalian(board)}});
+        notifier.shown.clear();
+        if (step == 3) {
+            third = board;
+        }
+    }
+    int freeCell = 0;
+    while (CellKindOf(third.GetText(CellField::Griglia, freeCell)) != CellKind::Free) {
+        ++freeCell;
+    }
+    const Box edits[] = {TextField::Gamma, TextField::RinNull, TextField::Gamma,
+                         CellBox{CellField::Vs, freeCell}};
+    const char* edited[] = {"0,5", "-4", "1", "-100"};
+    Json out = Json::array();
+    for (std::size_t e = 0; e < std::size(edits); ++e) {
+        MemoryBoard after = third;
+        SetTextOf(after, edits[e], edited[e]);
+        out.push_back(
+            {{"box", BoxName(edits[e])},
+             {"cell", std::holds_alternative<CellBox>(edits[e]) ? Json(freeCell) : nullptr},
+             {"text", edited[e]},
+             {"picture", PictureInItalian(after)}});
+    }
+    return {{"texts", std::move(texts)},
+            {"steps", std::move(steps)},
+            {"legend", PictureInItalian(third)["legend"]},
+            {"thirdTexts", Texts(third)},
+            {"thirdFlags", FlagList(FlagsOf(third))},
+            {"edits", std::move(out)}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -517,6 +570,7 @@ int main(int argc, char** argv) {
         {"hostile", HostileList()},
         {"gammaNotANumber", GammaNotANumber()},
         {"example", Example()},
+        {"scale", ScaleTables()},
         {"helpAndNames", HelpAndNames()},
         {"wholeText", WholeTextTip()},
         {"loneSurrogates", LoneSurrogates()},

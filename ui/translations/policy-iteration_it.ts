@@ -69,14 +69,29 @@
         <translation>sinistra</translation>
     </message>
     <message>
-        <source>%1 as colours: dark violet for %2, yellow for %3</source>
-        <extracomment>The text alternative of the picture&apos;s colour scale: %1 is &quot;V(s)&quot;, %2 the smallest value, %3 the largest.</extracomment>
-        <translation>%1 come colori: viola scuro per %2, giallo per %3</translation>
-    </message>
-    <message>
         <source>Picture of the board: %1 as colours, %2 as arrows</source>
         <extracomment>The name of the picture of the board as a whole: %1 is &quot;V(s)&quot;, %2 &quot;Policy&quot;.</extracomment>
         <translation>Immagine della griglia: %1 come colori, %2 come frecce</translation>
+    </message>
+    <message>
+        <source>value %1, outside the scale: shown as its end</source>
+        <extracomment>A free cell&apos;s value beyond an end of the colour scale, coloured as that end: %1 is the number.</extracomment>
+        <translation>valore %1, fuori dalla scala: mostrato come il suo estremo</translation>
+    </message>
+    <message>
+        <source>Ends: the bound of the run&apos;s values</source>
+        <extracomment>The caption under the colour scale when its ends are the bound of every value the run can compute, from Gamma and the rewards.</extracomment>
+        <translation>Estremi: il limite dei valori del calcolo</translation>
+    </message>
+    <message>
+        <source>Ends: the smallest and the largest value</source>
+        <extracomment>The caption under the colour scale when its ends are the smallest and the largest value on the board.</extracomment>
+        <translation>Estremi: il valore più piccolo e il più grande</translation>
+    </message>
+    <message>
+        <source>%1 as colours: dark violet for %2, yellow for %3. %4</source>
+        <extracomment>The text alternative of the picture&apos;s colour scale: %1 is &quot;V(s)&quot;, %2 the scale&apos;s lower end, %3 its upper end, %4 the caption that says where they come from.</extracomment>
+        <translation>%1 come colori: viola scuro per %2, giallo per %3. %4</translation>
     </message>
 </context>
 <context>

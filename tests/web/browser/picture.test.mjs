@@ -81,6 +81,7 @@ async function drawn(page) {
             minimum: legend.children[2].textContent,
             maximum: legend.children[3].textContent,
             description: legend.children[0].textContent,
+            caption: legend.children[4].textContent,
           }
         : null,
     };
@@ -257,7 +258,9 @@ async function checkPictureEdits({ page, tables, expectEqual, state, setState })
       [0, before.flags, focused.focus],
     );
   }
-  // A new end of the scale recolours every free cell with a value.
+  // Where Gamma gives no bound, as the worked example's 1, the scale is the
+  // values' own range: a new end of it recolours every free cell with a
+  // value.
   const changed = await watch(page, async () => {
     await page.focus('[id="Vs(54)"]');
     await page.keyboard.press("ControlOrMeta+A");
