@@ -30,30 +30,43 @@ std::optional<int> Neighbour(int cell, Move move) {
 
 std::array<MoveOutcome, 4> GatherMoveOutcomes(BoardReader& reader, int cell) {
     std::array<MoveOutcome, 4> outcomes;
+    GatherMoveOutcomesInto(reader, cell, outcomes);
+    return outcomes;
+}
+
+void GatherMoveOutcomesInto(BoardReader& reader, int cell, std::array<MoveOutcome, 4>& outcomes) {
+    outcomes = {};
     const Whole ordinary = reader.WholeNumber(TextField::RinNull);
-    for (MoveOutcome& outcome : outcomes) {
-        outcome.reward = ordinary;
-    }
 
     std::array<CellKind, 4> neighbourKinds{};
     for (std::size_t m = 0; m < kMoves.size(); ++m) {
+        MoveOutcome& outcome = outcomes[m];
+        outcome.reward = ordinary;
         const std::optional<int> next = Neighbour(cell, kMoves[m]);
         // The border acts as an obstacle.
         neighbourKinds[m] = next ? reader.Kind(*next) : CellKind::Obstacle;
         if (neighbourKinds[m] == CellKind::Obstacle) {
-            outcomes[m].reward = reader.WholeNumber(TextField::RinNeg);
-            outcomes[m].successorValue = reader.CellValue(cell);
+            outcome.lead = next ? MoveLead::StaysAtObstacle : MoveLead::StaysAtBorder;
+            outcome.destination = cell;
+            outcome.rewardBox = TextField::RinNeg;
+            outcome.reward = reader.WholeNumber(TextField::RinNeg);
+            outcome.successorValue = reader.CellValue(cell);
         } else {
-            outcomes[m].successorValue = reader.CellValue(*next);
+            outcome.destination = *next;
+            if (neighbourKinds[m] == CellKind::Terminal) {
+                outcome.rewardBox = TextField::RinPos;
+            }
+            outcome.successorValue = reader.CellValue(*next);
         }
+        outcome.known = neighbourKinds[m] != CellKind::Terminal;
     }
 
     for (std::size_t m = 0; m < kMoves.size(); ++m) {
         if (neighbourKinds[m] == CellKind::Terminal) {
             outcomes[m].reward = reader.WholeNumber(TextField::RinPos);
+            outcomes[m].known = true;
         }
     }
-    return outcomes;
 }
 
 }  // namespace pi
