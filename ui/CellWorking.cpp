@@ -59,10 +59,15 @@ std::string MoveText(std::size_t move, const MoveOutcome& outcome, const NumberF
     }
     //: %1 says where a move leads, %2 is its reward, %3 the reward's box
     //: ("RinNull", "RinNeg" or "RinPos"), %4 the successor's value.
-    return Arg(PI_TR("CellWorking", "%1, r = %2 (%3), v = %4"),
+    return Arg(PI_TR("CellWorking", "%1, reward %2 (%3), value %4"),
                {where, WholeToText(outcome.reward, format),
                 std::string(FactsOf(outcome.rewardBox).caption),
                 RealToText(outcome.successorValue, format)});
+}
+
+// The discount factor g by its box's caption, in every language.
+std::string GammaLine(double gamma, const NumberFormat& format) {
+    return Arg("g = %1 (%2)", {RealToText(gamma, format), FactsOf(TextField::Gamma).caption});
 }
 
 std::string Stops(const CommandFailure& failure, const NumberFormat& format) {
@@ -88,14 +93,15 @@ std::string SweepWorkingText(const Board& board, const NumberFormat& format, int
                             DisplayName(CellBox{CellField::Policy, cell})});
     }
     if (backup.gamma) {
-        text += '\n' + Arg(PI_TR("CellWorking", "g = %1"), {RealToText(*backup.gamma, format)});
+        text += '\n' + GammaLine(*backup.gamma, format);
     }
     for (std::size_t m = 0; m < backup.moves.size(); ++m) {
         const BackupTerm& move = backup.moves[m];
         text += '\n' + MoveText(m, move.outcome, format);
         if (move.outcome.known) {
             //: %1 is the move's probability.
-            text += Arg(PI_TR("CellWorking", ", p = %1"), {RealToText(move.probability, format)});
+            text += Arg(PI_TR("CellWorking", ", probability %1"),
+                        {RealToText(move.probability, format)});
         }
         if (move.term && move.sum) {
             //: %1 is the move's term (g·v + r)·p, %2 the sum of the terms so far.
@@ -120,13 +126,13 @@ std::string ImprovementScoresText(const Board& board, const NumberFormat& format
     }
     std::string text = PI_TR("CellWorking", "The next improvement, g·v + r for each move:");
     if (scores.gamma) {
-        text += '\n' + Arg(PI_TR("CellWorking", "g = %1"), {RealToText(*scores.gamma, format)});
+        text += '\n' + GammaLine(*scores.gamma, format);
     }
     for (std::size_t m = 0; m < scores.outcomes.size(); ++m) {
         text += '\n' + MoveText(m, scores.outcomes[m], format);
         if (const auto& plain = scores.plainTerms[m]) {
             //: %1 is the move's plain term g·v + r.
-            text += Arg(PI_TR("CellWorking", ": %1"), {RealToText(*plain, format)});
+            text += Arg(PI_TR("CellWorking", ": term %1"), {RealToText(*plain, format)});
         }
     }
     bool first = true;
@@ -140,9 +146,8 @@ std::string ImprovementScoresText(const Board& board, const NumberFormat& format
                                  "probabilities:");
             first = false;
         }
-        //: %1 is a policy code, %2 its score.
-        text += '\n' + Arg(PI_TR("CellWorking", "%1: %2"),
-                           {kPolicyCodes[c].code, RealToText(*scores.scores[c], format)});
+        // A code and its score, in every language.
+        text += '\n' + Arg("%1: %2", {kPolicyCodes[c].code, RealToText(*scores.scores[c], format)});
     }
     if (scores.winner) {
         //: %1 is the winning policy code, the first with the greatest score.

@@ -21,6 +21,7 @@
 #include "engine/NumberFormat.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
+#include "ui/CellWorking.h"
 #include "window/Form1.h"
 #include "window/Help.h"
 #include "window/ToQString.h"
@@ -75,6 +76,21 @@ QString PlainTextOf(const QString& tip) {
     QTextDocument document;
     document.setHtml(tip);
     return document.toPlainText();
+}
+
+// The help a box's tooltip shows: its help and, for a V(s) or Policy box,
+// the cell's working below it.
+QString HelpShown(const pi::Form1& form, const QLineEdit& edit) {
+    const QStringList parts = edit.objectName().split(QLatin1Char('_'));
+    if (parts.size() != 2 ||
+        (parts[0] != QStringLiteral("Vs") && parts[0] != QStringLiteral("Policy"))) {
+        return edit.toolTip();
+    }
+    const int cell = parts[1].toInt();
+    const std::string working = parts[0] == QStringLiteral("Vs")
+                                    ? pi::SweepWorkingText(form, pi::CommaFormat(), cell)
+                                    : pi::ImprovementScoresText(form, pi::CommaFormat(), cell);
+    return edit.toolTip() + QLatin1Char('\n') + pi::ToQString(working);
 }
 
 // Whether the box shows only part of its text: with the cursor at the end,
@@ -234,9 +250,10 @@ class HelpTest : public QObject {
         if (tooWide) {
             QVERIFY(Qt::mightBeRichText(shown));
             // The text is isolated from the help around it.
-            QCOMPARE(PlainTextOf(shown), Isolated(whole) + QLatin1Char('\n') + edit->toolTip());
+            QCOMPARE(PlainTextOf(shown),
+                     Isolated(whole) + QLatin1Char('\n') + HelpShown(*form_, *edit));
         } else {
-            QCOMPARE(shown, edit->toolTip());
+            QCOMPARE(PlainTextOf(shown), HelpShown(*form_, *edit));
         }
         // The static help stays as it was.
         QCOMPARE(edit->accessibleDescription(), edit->toolTip());
@@ -337,7 +354,7 @@ class HelpTest : public QObject {
         QStringList lines(pi::kWholeTextShown / pi::kWholeTextLineLength,
                           Isolated(QString(pi::kWholeTextLineLength, QLatin1Char('7'))));
         lines.last() += QStringLiteral("\u2026");
-        lines << length << edit->toolTip();
+        lines << length << HelpShown(*form_, *edit);
         QCOMPARE(PlainTextOf(AskForToolTip(*edit)), lines.join(QLatin1Char('\n')));
     }
 
@@ -365,9 +382,9 @@ class HelpTest : public QObject {
         auto* edit = Control<QLineEdit>(*form_, "Vs_12");
         edit->setText(QStringLiteral("<b>x</b> & <i>y</i>"));
 
-        QCOMPARE(
-            PlainTextOf(AskForToolTip(*edit)),
-            Isolated(QStringLiteral("<b>x</b> & <i>y</i>")) + QLatin1Char('\n') + edit->toolTip());
+        QCOMPARE(PlainTextOf(AskForToolTip(*edit)),
+                 Isolated(QStringLiteral("<b>x</b> & <i>y</i>")) + QLatin1Char('\n') +
+                     HelpShown(*form_, *edit));
     }
 
     // Typing changes nothing of the help: the tooltip is made when asked for.
