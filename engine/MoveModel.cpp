@@ -35,29 +35,32 @@ std::array<MoveOutcome, 4> GatherMoveOutcomes(BoardReader& reader, int cell) {
 }
 
 void GatherMoveOutcomesInto(BoardReader& reader, int cell, std::array<MoveOutcome, 4>& outcomes) {
+    // Where each move leads comes from the marks alone, which always read.
     outcomes = {};
-    const Whole ordinary = reader.WholeNumber(TextField::RinNull);
-
     std::array<CellKind, 4> neighbourKinds{};
     for (std::size_t m = 0; m < kMoves.size(); ++m) {
         MoveOutcome& outcome = outcomes[m];
-        outcome.reward = ordinary;
         const std::optional<int> next = Neighbour(cell, kMoves[m]);
         // The border acts as an obstacle.
         neighbourKinds[m] = next ? reader.Kind(*next) : CellKind::Obstacle;
+        outcome.destination = next.value_or(cell);
         if (neighbourKinds[m] == CellKind::Obstacle) {
             outcome.lead = next ? MoveLead::StaysAtObstacle : MoveLead::StaysAtBorder;
             outcome.destination = cell;
             outcome.rewardBox = TextField::RinNeg;
-            outcome.reward = reader.WholeNumber(TextField::RinNeg);
-            outcome.successorValue = reader.CellValue(cell);
-        } else {
-            outcome.destination = *next;
-            if (neighbourKinds[m] == CellKind::Terminal) {
-                outcome.rewardBox = TextField::RinPos;
-            }
-            outcome.successorValue = reader.CellValue(*next);
+        } else if (neighbourKinds[m] == CellKind::Terminal) {
+            outcome.rewardBox = TextField::RinPos;
         }
+    }
+
+    const Whole ordinary = reader.WholeNumber(TextField::RinNull);
+    for (std::size_t m = 0; m < kMoves.size(); ++m) {
+        MoveOutcome& outcome = outcomes[m];
+        outcome.reward = ordinary;
+        if (neighbourKinds[m] == CellKind::Obstacle) {
+            outcome.reward = reader.WholeNumber(TextField::RinNeg);
+        }
+        outcome.successorValue = reader.CellValue(outcome.destination);
         outcome.known = neighbourKinds[m] != CellKind::Terminal;
     }
 

@@ -92,7 +92,7 @@
     <message>
         <source>%1 to “%2”</source>
         <extracomment>%1 is a move&apos;s letter, U, R, D or L; %2 the value box it leads to, &quot;V(s), row 1, column 2&quot;.</extracomment>
-        <translation>%1 verso “%2”</translation>
+        <translation>%1 verso «%2»</translation>
     </message>
     <message>
         <source>%1 stays: the border</source>
@@ -121,7 +121,7 @@
     <message>
         <source>The text “%1” in “%2” is no policy code: every probability is 0.</source>
         <extracomment>%1 is the cell&apos;s policy text, %2 the box that holds it.</extracomment>
-        <translation>Il testo “%1” in “%2” non è un codice di policy: ogni probabilità è 0.</translation>
+        <translation>Il testo «%1» in «%2» non è un codice di policy: ogni probabilità è 0.</translation>
     </message>
     <message>
         <source>: term %1, sum %2</source>
