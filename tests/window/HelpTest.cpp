@@ -397,6 +397,164 @@ class HelpTest : public QObject {
         QVERIFY(AskForToolTip(*edit).contains(QStringLiteral("-12345,6789012345")));
     }
 
+    // A free cell's V(s) and Policy boxes give, below their help, the next
+    // sweep's working and the next improvement's scores, read from the
+    // texts when asked for; an obstacle's and a terminal cell's say they are
+    // not computed, and a failing cell's end with the failure's report. The
+    // board is the top left corner: the border above and to the left, a
+    // terminal cell to the right and an obstacle below.
+    void aCellsToolTipGivesItsWorkingBelowItsHelp_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");  // the text of V(s), row 1, column 1
+        QTest::addColumn<QString>("working");
+        const auto row = [](const char* name, const QLocale& locale, const char* box,
+                            const char* value, const char* working) {
+            QTest::newRow(name) << locale << QString::fromUtf8(box) << QString::fromUtf8(value)
+                                << QString::fromUtf8(working);
+        };
+        row("free value, English", kEnglish, "Vs_0", "2",
+            "The next sweep, (g·v + r)·p for each move:\n"
+            "g = 0,5 (Gamma)\n"
+            "U stays: the border, reward -2 (Rinforzo Negativo), value 2, probability 0,5: term "
+            "-0,5, sum -0,5\n"
+            "R to “V(s), row 1, column 2”, reward 10 (Rinforzo Positivo), value 0, probability "
+            "0,5: term 5, sum 4,5\n"
+            "D stays: an obstacle, reward -2 (Rinforzo Negativo), value 2, probability 0: term 0, "
+            "sum 4,5\n"
+            "L stays: the border, reward -2 (Rinforzo Negativo), value 2, probability 0: term 0, "
+            "sum 4,5\n"
+            "New value: 4,5");
+        row("free value, Italian", kItalian, "Vs_0", "2",
+            "Il prossimo passaggio, (g·v + r)·p per ogni mossa:\n"
+            "g = 0,5 (Gamma)\n"
+            "U resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2, probabilità 0,5: "
+            "termine -0,5, somma -0,5\n"
+            "R verso «V(s), riga 1, colonna 2», ricompensa 10 (Rinforzo Positivo), valore 0, "
+            "probabilità 0,5: termine 5, somma 4,5\n"
+            "D resta: un ostacolo, ricompensa -2 (Rinforzo Negativo), valore 2, probabilità 0: "
+            "termine 0, somma 4,5\n"
+            "L resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2, probabilità 0: "
+            "termine 0, somma 4,5\n"
+            "Nuovo valore: 4,5");
+        row("free policy, English", kEnglish, "Policy_0", "2",
+            "The next improvement, g·v + r for each move:\n"
+            "g = 0,5 (Gamma)\n"
+            "U stays: the border, reward -2 (Rinforzo Negativo), value 2: term -1\n"
+            "R to “V(s), row 1, column 2”, reward 10 (Rinforzo Positivo), value 0: term 10\n"
+            "D stays: an obstacle, reward -2 (Rinforzo Negativo), value 2: term -1\n"
+            "L stays: the border, reward -2 (Rinforzo Negativo), value 2: term -1\n"
+            "Scores, each code’s terms weighted by its probabilities:\n"
+            "URDL: 1,75\n"
+            "URD: 2,66666666666667\n"
+            "URL: 2,66666666666667\n"
+            "UDL: -1\n"
+            "RDL: 2,66666666666667\n"
+            "UR: 4,5\n"
+            "UD: -1\n"
+            "UL: -1\n"
+            "RD: 4,5\n"
+            "RL: 4,5\n"
+            "DL: -1\n"
+            "U: -1\n"
+            "R: 10\n"
+            "D: -1\n"
+            "L: -1\n"
+            "Winner, the first with the greatest score: R");
+        row("free policy, Italian", kItalian, "Policy_0", "2",
+            "Il prossimo miglioramento, g·v + r per ogni mossa:\n"
+            "g = 0,5 (Gamma)\n"
+            "U resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2: termine -1\n"
+            "R verso «V(s), riga 1, colonna 2», ricompensa 10 (Rinforzo Positivo), valore 0: "
+            "termine 10\n"
+            "D resta: un ostacolo, ricompensa -2 (Rinforzo Negativo), valore 2: termine -1\n"
+            "L resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2: termine -1\n"
+            "Punteggi, i termini di ogni codice pesati con le sue probabilità:\n"
+            "URDL: 1,75\n"
+            "URD: 2,66666666666667\n"
+            "URL: 2,66666666666667\n"
+            "UDL: -1\n"
+            "RDL: 2,66666666666667\n"
+            "UR: 4,5\n"
+            "UD: -1\n"
+            "UL: -1\n"
+            "RD: 4,5\n"
+            "RL: 4,5\n"
+            "DL: -1\n"
+            "U: -1\n"
+            "R: 10\n"
+            "D: -1\n"
+            "L: -1\n"
+            "Vincitore, il primo con il punteggio più alto: R");
+        row("obstacle's value, English", kEnglish, "Vs_10", "2",
+            "Not computed: the cell is an obstacle.");
+        row("obstacle's policy, Italian", kItalian, "Policy_10", "2",
+            "Non calcolata: la cella è un ostacolo.");
+        row("terminal value, Italian", kItalian, "Vs_1", "2",
+            "Non calcolata: la cella è terminale.");
+        row("terminal policy, English", kEnglish, "Policy_1", "2",
+            "Not computed: the cell is a terminal cell.");
+        row("failing value, English", kEnglish, "Vs_0", "abc",
+            "The next sweep, (g·v + r)·p for each move:\n"
+            "U stays: the border, not read\n"
+            "R to “V(s), row 1, column 2”, not read\n"
+            "D stays: an obstacle, not read\n"
+            "L stays: the border, not read\n"
+            "It stops here: The text “\u2068abc\u2069” in the box “V(s), row 1, column 1” is not a "
+            "number: write a number such as 0,9 instead.");
+        row("failing value, Italian", kItalian, "Vs_0", "abc",
+            "Il prossimo passaggio, (g·v + r)·p per ogni mossa:\n"
+            "U resta: il bordo, non letta\n"
+            "R verso «V(s), riga 1, colonna 2», non letta\n"
+            "D resta: un ostacolo, non letta\n"
+            "L resta: il bordo, non letta\n"
+            "Si ferma qui: Il testo «\u2068abc\u2069» nella casella «V(s), riga 1, colonna 1» non "
+            "è un numero: serve un numero come 0,9.");
+        row("failing policy, English", kEnglish, "Policy_0", "abc",
+            "The next improvement, g·v + r for each move:\n"
+            "U stays: the border, not read\n"
+            "R to “V(s), row 1, column 2”, not read\n"
+            "D stays: an obstacle, not read\n"
+            "L stays: the border, not read\n"
+            "It stops here: The text “\u2068abc\u2069” in the box “V(s), row 1, column 1” is not a "
+            "number: write a number such as 0,9 instead.");
+        row("failing policy, Italian", kItalian, "Policy_0", "abc",
+            "Il prossimo miglioramento, g·v + r per ogni mossa:\n"
+            "U resta: il bordo, non letta\n"
+            "R verso «V(s), riga 1, colonna 2», non letta\n"
+            "D resta: un ostacolo, non letta\n"
+            "L resta: il bordo, non letta\n"
+            "Si ferma qui: Il testo «\u2068abc\u2069» nella casella «V(s), riga 1, colonna 1» non "
+            "è un numero: serve un numero come 0,9.");
+    }
+    void aCellsToolTipGivesItsWorkingBelowItsHelp() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, working);
+        pi::InstallTranslation(locale);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        form_->SetText(TextField::Gamma, "0,5");
+        form_->SetText(TextField::RinNull, "-1");
+        form_->SetText(TextField::RinNeg, "-2");
+        form_->SetText(TextField::RinPos, "10");
+        form_->SetText(CellField::Griglia, 1, "T");
+        form_->SetText(CellField::Griglia, 10, "O");
+        form_->SetText(CellField::Vs, 1, "0");
+        form_->SetText(CellField::Policy, 0, "UR");
+        form_->SetText(CellField::Vs, 0, value.toStdString());
+        auto* edit = Control<QLineEdit>(*form_, box);
+        const QString help = edit->toolTip();
+
+        const QString shown = AskForToolTip(*edit);
+        QVERIFY(Qt::mightBeRichText(shown));
+        QCOMPARE(PlainTextOf(shown), help + QLatin1Char('\n') + working);
+        // Nothing is stored: the help and the texts stay as they were.
+        QCOMPARE(edit->toolTip(), help);
+        QCOMPARE(form_->GetText(CellField::Vs, 0), value.toStdString());
+        QCOMPARE(form_->GetText(CellField::Policy, 0), std::string("UR"));
+    }
+
   private:
     std::unique_ptr<pi::testing::RecordingNotifier> notifier_;
     std::unique_ptr<pi::Form1> form_;
