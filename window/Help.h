@@ -34,7 +34,8 @@ QString CellWorkingToolTip(const Form1& form, const NumberFormat& format, const 
 // accessible description, and renews the help and the boxes' names (the window
 // gives them when it creates the boxes) when the translation changes. When the
 // tooltip of a box is asked for and its text overflows, the tooltip shows the
-// whole text first; nothing is computed before it is asked for.
+// whole text first, and a V(s) or Policy box's adds the cell's working
+// (CellWorkingToolTip); nothing is computed before it is asked for.
 void InstallHelp(Form1& form, const NumberFormat& format);
 
 }  // namespace pi
