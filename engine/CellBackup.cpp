@@ -21,35 +21,28 @@ CellBackup BackUpCell(const Board& board, BoardReader& reader, int cell) {
     for (std::size_t m = 0; m < kMoves.size(); ++m) {
         backup.moves[m].probability = p.Of(kMoves[m]);
     }
-    std::array<MoveOutcome, 4> outcomes{};
     try {
-        try {
-            GatherMoveOutcomesInto(reader, cell, outcomes);
-        } catch (const CommandFailure&) {
-            for (std::size_t m = 0; m < kMoves.size(); ++m) {
-                backup.moves[m].outcome = outcomes[m];
-            }
-            throw;
-        }
-        for (std::size_t m = 0; m < kMoves.size(); ++m) {
-            backup.moves[m].outcome = outcomes[m];
-        }
+        GatherMoveOutcomesInto(reader, cell, backup.outcomes);
         const double g = reader.Real(TextField::Gamma);
         backup.gamma = g;
 
         // s = (g*vU + rU)*pU, then s + (g*v + r)*p for R, D and L, each
         // operation rounded on its own.
         const CheckedArithmetic math(cell);
-        std::optional<double> s;
-        for (BackupTerm& move : backup.moves) {
-            const double plain =
-                math.Add(math.Multiply(g, move.outcome.successorValue), move.outcome.reward);
-            move.term = math.Multiply(plain, move.probability);
-            s = s ? math.Add(*s, *move.term) : *move.term;
+        // Computed in locals and only then kept: a kept number is never read
+        // back, which the sweep pays for.
+        double s = 0.0;
+        for (std::size_t m = 0; m < kMoves.size(); ++m) {
+            BackupTerm& move = backup.moves[m];
+            const MoveOutcome& outcome = backup.outcomes[m];
+            const double plain = math.Add(math.Multiply(g, outcome.successorValue), outcome.reward);
+            const double term = math.Multiply(plain, move.probability);
+            s = m == 0 ? term : math.Add(s, term);
+            move.term = term;
             move.sum = s;
         }
         backup.newValue = s;
-        backup.change = std::fabs(math.Subtract(reader.CellValue(cell), *backup.newValue));
+        backup.change = std::fabs(math.Subtract(reader.CellValue(cell), s));
     } catch (const CommandFailure& failure) {
         backup.failure = failure;
     }

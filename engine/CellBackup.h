@@ -13,9 +13,8 @@
 
 namespace pi {
 
-// One move's share of a cell's new value in the sweep.
+// One move's share of a cell's new value in the sweep, beside its outcome.
 struct BackupTerm {
-    MoveOutcome outcome;
     // The probability the cell's policy gives the move; 0 when the Policy
     // text is no code.
     double probability = 0.0;
@@ -33,6 +32,7 @@ struct BackupTerm {
 struct CellBackup {
     int cell = 0;
     CellKind kind = CellKind::Free;
+    std::array<MoveOutcome, 4> outcomes{};
     std::array<BackupTerm, 4> moves{};
     std::optional<double> gamma;
     std::optional<double> newValue;

@@ -36,14 +36,20 @@ std::array<MoveOutcome, 4> GatherMoveOutcomes(BoardReader& reader, int cell) {
 
 void GatherMoveOutcomesInto(BoardReader& reader, int cell, std::array<MoveOutcome, 4>& outcomes) {
     // Where each move leads comes from the marks alone, which always read.
-    outcomes = {};
+    // Each field is set, rather than the outcomes cleared first, which costs
+    // the sweep more.
     std::array<CellKind, 4> neighbourKinds{};
     for (std::size_t m = 0; m < kMoves.size(); ++m) {
         MoveOutcome& outcome = outcomes[m];
         const std::optional<int> next = Neighbour(cell, kMoves[m]);
         // The border acts as an obstacle.
         neighbourKinds[m] = next ? reader.Kind(*next) : CellKind::Obstacle;
+        outcome.lead = MoveLead::Neighbour;
         outcome.destination = next.value_or(cell);
+        outcome.rewardBox = TextField::RinNull;
+        outcome.reward = 0;
+        outcome.successorValue = 0.0;
+        outcome.known = false;
         if (neighbourKinds[m] == CellKind::Obstacle) {
             outcome.lead = next ? MoveLead::StaysAtObstacle : MoveLead::StaysAtBorder;
             outcome.destination = cell;

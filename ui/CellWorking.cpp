@@ -97,8 +97,8 @@ std::string SweepWorkingText(const Board& board, const NumberFormat& format, int
     }
     for (std::size_t m = 0; m < backup.moves.size(); ++m) {
         const BackupTerm& move = backup.moves[m];
-        text += '\n' + MoveText(m, move.outcome, format);
-        if (move.outcome.known) {
+        text += '\n' + MoveText(m, backup.outcomes[m], format);
+        if (backup.outcomes[m].known) {
             //: %1 is the move's probability.
             text += Arg(PI_TR("CellWorking", ", probability %1"),
                         {RealToText(move.probability, format)});

@@ -117,7 +117,7 @@ TEST_P(KeepsWhatWasKnown, WhenTheSweepStops) {
     }
     const CellBackup backup = BackUpCell(board, kComma, row.cell);
     for (std::size_t m = 0; m < 4; ++m) {
-        EXPECT_EQ(backup.moves[m].outcome.known, row.known[m]) << "move " << m;
+        EXPECT_EQ(backup.outcomes[m].known, row.known[m]) << "move " << m;
         EXPECT_EQ(backup.moves[m].term.has_value(), static_cast<int>(m) < row.terms)
             << "move " << m;
     }
@@ -157,9 +157,9 @@ TEST(CellBackup, NamesWhereEachMoveLeadsAndItsRewardBox) {
     const std::array<TextField, 4> rewards = {TextField::RinNeg, TextField::RinPos,
                                               TextField::RinNeg, TextField::RinNeg};
     for (std::size_t m = 0; m < 4; ++m) {
-        EXPECT_EQ(backup.moves[m].outcome.lead, leads[m]) << "move " << m;
-        EXPECT_EQ(backup.moves[m].outcome.destination, destinations[m]) << "move " << m;
-        EXPECT_EQ(backup.moves[m].outcome.rewardBox, rewards[m]) << "move " << m;
+        EXPECT_EQ(backup.outcomes[m].lead, leads[m]) << "move " << m;
+        EXPECT_EQ(backup.outcomes[m].destination, destinations[m]) << "move " << m;
+        EXPECT_EQ(backup.outcomes[m].rewardBox, rewards[m]) << "move " << m;
     }
     // (0,5*2 - 2)*0,5 = -0,5, then + (0,5*0 + 10)*0,5 = 4,5, and two terms 0.
     ASSERT_TRUE(backup.newValue);
