@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help of the window's controls: a tooltip, which is also the accessible
 // description, for every box and button in English and in Italian, and the
-// whole text of a box that cannot show it, in the tooltip asked for.
+// whole text of a box that cannot show it, in the tooltip asked for, and a
+// cell's working below the help of its V(s) and Policy boxes.
 //
 // The functions that measure text run again with QT_SCALE_FACTOR=2, where a
 // logical pixel is two device pixels (tests/window/CMakeLists.txt).
