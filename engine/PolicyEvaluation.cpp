@@ -2,28 +2,15 @@
 #include "engine/PolicyEvaluation.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "engine/BoardReader.h"
+#include "engine/CellBackup.h"
 #include "engine/CellKind.h"
-#include "engine/CheckedArithmetic.h"
 #include "engine/Markers.h"
-#include "engine/MoveModel.h"
 #include "engine/NumberText.h"
-#include "engine/PolicyCode.h"
 
 namespace pi {
-
-namespace {
-
-// (g * v + r) * p, each operation rounded on its own.
-double Term(const CheckedArithmetic& math, double g, const MoveOutcome& outcome, double p) {
-    const double plain = math.Add(math.Multiply(g, outcome.successorValue), outcome.reward);
-    return math.Multiply(plain, p);
-}
-
-}  // namespace
 
 bool EvaluatePolicy(Board& board, const NumberFormat& format) {
     std::array<double, kCellCount> newValues{};
@@ -42,20 +29,12 @@ bool EvaluatePolicy(Board& board, const NumberFormat& format) {
         if (reader.Kind(cell) != CellKind::Free) {
             continue;
         }
-        const auto outcomes = GatherMoveOutcomes(reader, cell);
-        // A Policy text that is no code is no move: every probability 0.
-        const MoveProbabilities p =
-            LookUpPolicyCode(board.GetText(CellField::Policy, cell)).value_or(MoveProbabilities{});
-        const double g = reader.Real(TextField::Gamma);
-
-        const CheckedArithmetic math(cell);
-        double s = Term(math, g, outcomes[0], p.pU);
-        s = math.Add(s, Term(math, g, outcomes[1], p.pR));
-        s = math.Add(s, Term(math, g, outcomes[2], p.pD));
-        const auto slot = static_cast<std::size_t>(cell);
-        newValues[slot] = math.Add(s, Term(math, g, outcomes[3], p.pL));
-
-        const double change = std::fabs(math.Subtract(reader.CellValue(cell), newValues[slot]));
+        const CellBackup backup = BackUpCell(board, reader, cell);
+        if (backup.failure) {
+            throw *backup.failure;
+        }
+        newValues[static_cast<std::size_t>(cell)] = *backup.newValue;
+        const double change = *backup.change;
         if (change >= deltaShown) {
             showDelta(RealToText(change, format));
         }

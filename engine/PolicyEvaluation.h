@@ -14,7 +14,8 @@ namespace pi {
 //   new = s + (g*vL + rL)*pL
 //
 // each product and sum rounded on its own, every term computed even when its
-// probability is 0. Delta is set to "0" first and, cell by cell, to the
+// probability is 0: each cell by BackUpCell (engine/CellBackup.h), whose
+// working is therefore what the sweep writes. Delta is set to "0" first and, cell by cell, to the
 // change |old - new| whenever that is >= the number Delta shows. Afterwards
 // every Vs text is written: "OSTACOLO" for an obstacle, the new value
 // otherwise (0 for a terminal cell). Returns Delta < Teta.

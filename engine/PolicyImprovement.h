@@ -12,8 +12,8 @@ namespace pi {
 // (g*v + r)*weight ((t1 + t2) + t3) + t4, each operation rounded on its own;
 // a one-move code takes its term unweighted. The winner is the first code
 // with the strictly greatest score; it is written into the cell's Policy
-// text. Returns true when every code written equals the text the cell held
-// before.
+// text. Each cell is scored by ScoreCell (engine/CellScores.h). Returns true
+// when every code written equals the text the cell held before.
 //
 // Throws CommandFailure when a text does not convert or a result leaves the
 // range of a real; every cell is scored before the first code is written, so

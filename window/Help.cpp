@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "ui/CellWorking.h"
 #include "ui/ControlHelp.h"
 #include "ui/DisplayName.h"
 #include "window/Form1.h"
@@ -28,6 +29,32 @@ int TextWidth(const QLineEdit& box, const QString& text) {
 
 QString EscapedLines(const QString& plain) {
     return plain.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+// Paragraphs that keep every blank and break only where told, so that the
+// text shows as typed and the help in its own lines.
+const QString& PreParagraph() {
+    static const QString paragraph = QStringLiteral("<p style=\"white-space:pre\">");
+    return paragraph;
+}
+
+// The lines of `plain` as one such paragraph.
+QString Paragraph(const QString& plain) {
+    return PreParagraph() + EscapedLines(plain) + QStringLiteral("</p>");
+}
+
+// The whole text's lines, then the help, as WholeTextToolTip says.
+QString WholeTextThenHelp(const QLineEdit& box, const QString& help) {
+    QString tip = PreParagraph();
+    bool first = true;
+    for (const std::string& line : WholeTextLines(BoardText(box.text()))) {
+        if (!first) {
+            tip += QStringLiteral("<br>");
+        }
+        first = false;
+        tip += ToQString(line).toHtmlEscaped();
+    }
+    return tip + QStringLiteral("</p>") + help;
 }
 
 // Answers a box's request for its tooltip, and renews the help when the
@@ -64,6 +91,12 @@ class HelpFilter final : public QObject, public HelpTarget {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ToolTip && watched != &form_) {
             auto* box = static_cast<QLineEdit*>(watched);
+            const QString working = CellWorkingToolTip(form_, format_, *box);
+            if (!working.isEmpty()) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), working, box,
+                                   box->rect());
+                return true;
+            }
             const QString whole = WholeTextToolTip(*box);
             if (whole.isEmpty()) {
                 return false;  // the box shows its help
@@ -106,21 +139,23 @@ QString WholeTextToolTip(const QLineEdit& box) {
     if (!TextOverflows(box)) {
         return {};
     }
-    // Paragraphs that keep every blank and break only where told, so that the
-    // text shows as typed and the help in its own lines.
-    const QString paragraph = QStringLiteral("<p style=\"white-space:pre\">");
-    QString tip = paragraph;
-    bool first = true;
-    for (const std::string& line : WholeTextLines(BoardText(box.text()))) {
-        if (!first) {
-            tip += QStringLiteral("<br>");
+    return WholeTextThenHelp(box, Paragraph(box.toolTip()));
+}
+
+QString CellWorkingToolTip(const Form1& form, const NumberFormat& format, const QLineEdit& box) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        std::string working;
+        if (form.TextBoxOf(CellBox{CellField::Vs, cell}) == &box) {
+            working = SweepWorkingText(form, format, cell);
+        } else if (form.TextBoxOf(CellBox{CellField::Policy, cell}) == &box) {
+            working = ImprovementScoresText(form, format, cell);
+        } else {
+            continue;
         }
-        first = false;
-        tip += ToQString(line).toHtmlEscaped();
+        const QString help = Paragraph(box.toolTip()) + Paragraph(ToQString(working));
+        return TextOverflows(box) ? WholeTextThenHelp(box, help) : help;
     }
-    tip +=
-        QStringLiteral("</p>") + paragraph + EscapedLines(box.toolTip()) + QStringLiteral("</p>");
-    return tip;
+    return {};
 }
 
 void InstallHelp(Form1& form, const NumberFormat& format) {

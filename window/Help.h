@@ -23,11 +23,19 @@ bool TextOverflows(const QLineEdit& box);
 // alone.
 QString WholeTextToolTip(const QLineEdit& box);
 
+// The tooltip of a V(s) or Policy box: the whole text when it overflows, the
+// box's help, then how the next sweep computes the cell's value
+// (SweepWorkingText) or the next improvement scores it
+// (ImprovementScoresText), read from the window's texts now. Rich text, with
+// the user's text escaped. Empty for every other box.
+QString CellWorkingToolTip(const Form1& form, const NumberFormat& format, const QLineEdit& box);
+
 // Gives every text box and button of the window its help as its tooltip and its
 // accessible description, and renews the help and the boxes' names (the window
 // gives them when it creates the boxes) when the translation changes. When the
 // tooltip of a box is asked for and its text overflows, the tooltip shows the
-// whole text first; nothing is computed before it is asked for.
+// whole text first, and a V(s) or Policy box's adds the cell's working
+// (CellWorkingToolTip); nothing is computed before it is asked for.
 void InstallHelp(Form1& form, const NumberFormat& format);
 
 }  // namespace pi

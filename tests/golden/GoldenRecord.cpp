@@ -5,6 +5,9 @@
 // shown and any failure. Each session's record is reduced to a digest and
 // compared with the digests this program wrote on x86-64 Linux, so that every
 // machine and compiler that builds the engine must reproduce it bit for bit.
+// Before every sweep and improvement each cell's working is taken, and its
+// new value or winner must be what the command writes there, or its failure
+// the command's where it stops.
 //
 // Nothing here depends on the standard library's choices: the sessions come
 // from std::mt19937_64, whose output the C++ standard fixes, through the
@@ -33,9 +36,12 @@
 #include "commandflow/CommandFlow.h"
 #include "commandflow/Notifier.h"
 #include "engine/Board.h"
+#include "engine/CellBackup.h"
+#include "engine/CellScores.h"
 #include "engine/CommandFailure.h"
 #include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
+#include "engine/NumberText.h"
 #include "tests/support/SeededDraw.h"
 
 namespace {
@@ -545,7 +551,90 @@ struct SessionResult {
     long commands = 0;
     long failures = 0;
     long messages = 0;
+    long sumsCompared = 0;  // cells whose working was compared with a command's result
+    std::vector<std::string> sumsDiffering;
 };
+
+// --- A cell's working against what the command writes -------------------------
+
+// The workings of every cell taken before a sweep or an improvement.
+struct Workings {
+    std::vector<pi::CellBackup> backups;
+    std::vector<pi::CellScores> scores;
+};
+
+Workings TakeWorkings(Button button, const Board& board, const NumberFormat& format) {
+    Workings workings;
+    for (int cell = 0; cell < pi::kCellCount; ++cell) {
+        if (button == Button::Evaluation) {
+            workings.backups.push_back(pi::BackUpCell(board, format, cell));
+        } else if (button == Button::Improvement) {
+            workings.scores.push_back(pi::ScoreCell(board, format, cell));
+        }
+    }
+    return workings;
+}
+
+bool SameFailure(const std::optional<pi::CommandFailure>& working,
+                 const pi::CommandFailure& stopped) {
+    return working && working->box() == stopped.box() && working->reason() == stopped.reason() &&
+           working->text() == stopped.text();
+}
+
+// Each free cell's new value or winner as the command wrote it or, when it
+// stopped at a cell, that cell's working failing as it did. A sweep stopped
+// at Teta has written its values.
+void CompareWorkings(const Workings& workings, const Board& board, const NumberFormat& format,
+                     const std::optional<pi::CommandFailure>& failure, SessionResult& result,
+                     std::size_t step) {
+    const bool written =
+        !failure || (!workings.backups.empty() && failure->box() == pi::Box{TextField::Teta});
+    bool failureFound = false;
+    for (int cell = 0; cell < pi::kCellCount; ++cell) {
+        const auto slot = static_cast<std::size_t>(cell);
+        std::string mine;
+        std::string theirs;
+        std::optional<pi::CommandFailure> cellFailure;
+        bool free = false;
+        if (!workings.backups.empty()) {
+            const pi::CellBackup& backup = workings.backups[slot];
+            free = backup.kind == pi::CellKind::Free;
+            cellFailure = backup.failure;
+            mine = backup.newValue ? pi::RealToText(*backup.newValue, format) : "(none)";
+            theirs = board.GetText(CellField::Vs, cell);
+        } else {
+            const pi::CellScores& scores = workings.scores[slot];
+            free = scores.kind == pi::CellKind::Free;
+            cellFailure = scores.failure;
+            mine = scores.winner ? std::string(pi::kPolicyCodes[*scores.winner].code) : "(none)";
+            theirs = board.GetText(CellField::Policy, cell);
+        }
+        if (!free) {
+            continue;
+        }
+        ++result.sumsCompared;
+        std::string wrong;
+        if (written) {
+            if (cellFailure || mine != theirs) {
+                wrong = "gives " + mine + ", the command wrote " + theirs;
+            }
+        } else if (!failureFound && cellFailure) {
+            // The command stops at the first free cell that fails.
+            failureFound = true;
+            if (!SameFailure(cellFailure, *failure)) {
+                wrong = "fails otherwise than the command";
+            }
+        }
+        if (!wrong.empty()) {
+            result.sumsDiffering.push_back("step " + std::to_string(step) + " cell " +
+                                           std::to_string(cell) + ": the working " + wrong);
+        }
+    }
+    if (!written && !failureFound) {
+        result.sumsDiffering.push_back("step " + std::to_string(step) +
+                                       ": the command failed, no cell's working did");
+    }
+}
 
 void AppendHex(std::string& out, std::uint64_t value, int digits) {
     constexpr std::string_view kHex = "0123456789abcdef";
@@ -680,11 +769,16 @@ SessionResult PlaySession(int session, std::ostream* print) {
                 action += " (disabled)";
             } else {
                 ++result.commands;
+                const Workings workings = TakeWorkings(button, board, format);
                 try {
                     pi::RunButtonCommand(button, board, format, log);
                 } catch (const pi::CommandFailure& stopped) {
                     failure = stopped;
                     stoppedAt = stopped.box();
+                }
+                if (!workings.backups.empty() || !workings.scores.empty()) {
+                    CompareWorkings(workings, board, format, failure, result,
+                                    result.actions.size());
                 }
             }
             record(action, failure);
@@ -769,7 +863,9 @@ struct Totals {
     long commands = 0;
     long failures = 0;
     long messages = 0;
+    long sumsCompared = 0;
     void Add(const SessionResult& result) {
+        sumsCompared += result.sumsCompared;
         steps += static_cast<long>(result.actions.size());
         clicks += result.clicks;
         commands += result.commands;
@@ -781,7 +877,8 @@ struct Totals {
 void PrintTotals(int sessions, const Totals& totals) {
     std::cout << sessions << " sessions, " << totals.steps << " steps, " << totals.clicks
               << " clicks (" << totals.commands << " on enabled buttons, " << totals.failures
-              << " failures, " << totals.messages << " messages)\n";
+              << " failures, " << totals.messages << " messages), " << totals.sumsCompared
+              << " cells' workings compared with the commands\n";
 }
 
 int Write(const std::string& path) {
@@ -819,9 +916,14 @@ int Check(const std::string& path, int sessions) {
     }
     Totals totals;
     int differing = 0;
+    long sumsDiffering = 0;
     for (int session = 0; session < sessions; ++session) {
         const SessionResult result = PlaySession(session, nullptr);
         totals.Add(result);
+        for (const std::string& wrong : result.sumsDiffering) {
+            std::cerr << "golden_record: session " << session << ", " << wrong << "\n";
+            ++sumsDiffering;
+        }
         const GoldenSession& expected = golden[static_cast<std::size_t>(session)];
         if (expected.session == session && expected.digest == result.digest &&
             expected.stepDigests == result.stepDigests) {
@@ -847,6 +949,11 @@ int Check(const std::string& path, int sessions) {
                   << "` here and on x86-64 Linux.\n";
     }
     PrintTotals(sessions, totals);
+    if (sumsDiffering > 0 || totals.sumsCompared == 0) {
+        std::cerr << "golden_record: " << sumsDiffering << " of " << totals.sumsCompared
+                  << " cells' workings differ from what the commands wrote\n";
+        return 1;
+    }
     if (differing > 0) {
         std::cerr << "golden_record: " << differing << " of " << sessions
                   << " sessions differ from " << path << "\n";

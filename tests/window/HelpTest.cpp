@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help of the window's controls: a tooltip, which is also the accessible
 // description, for every box and button in English and in Italian, and the
-// whole text of a box that cannot show it, in the tooltip asked for.
+// whole text of a box that cannot show it, in the tooltip asked for, and a
+// cell's working below the help of its V(s) and Policy boxes.
 //
 // The functions that measure text run again with QT_SCALE_FACTOR=2, where a
 // logical pixel is two device pixels (tests/window/CMakeLists.txt).
@@ -21,6 +22,7 @@
 #include "engine/NumberFormat.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/window/WindowTestSupport.h"
+#include "ui/CellWorking.h"
 #include "window/Form1.h"
 #include "window/Help.h"
 #include "window/ToQString.h"
@@ -75,6 +77,21 @@ QString PlainTextOf(const QString& tip) {
     QTextDocument document;
     document.setHtml(tip);
     return document.toPlainText();
+}
+
+// The help a box's tooltip shows: its help and, for a V(s) or Policy box,
+// the cell's working below it.
+QString HelpShown(const pi::Form1& form, const QLineEdit& edit) {
+    const QStringList parts = edit.objectName().split(QLatin1Char('_'));
+    if (parts.size() != 2 ||
+        (parts[0] != QStringLiteral("Vs") && parts[0] != QStringLiteral("Policy"))) {
+        return edit.toolTip();
+    }
+    const int cell = parts[1].toInt();
+    const std::string working = parts[0] == QStringLiteral("Vs")
+                                    ? pi::SweepWorkingText(form, pi::CommaFormat(), cell)
+                                    : pi::ImprovementScoresText(form, pi::CommaFormat(), cell);
+    return edit.toolTip() + QLatin1Char('\n') + pi::ToQString(working);
 }
 
 // Whether the box shows only part of its text: with the cursor at the end,
@@ -234,9 +251,10 @@ class HelpTest : public QObject {
         if (tooWide) {
             QVERIFY(Qt::mightBeRichText(shown));
             // The text is isolated from the help around it.
-            QCOMPARE(PlainTextOf(shown), Isolated(whole) + QLatin1Char('\n') + edit->toolTip());
+            QCOMPARE(PlainTextOf(shown),
+                     Isolated(whole) + QLatin1Char('\n') + HelpShown(*form_, *edit));
         } else {
-            QCOMPARE(shown, edit->toolTip());
+            QCOMPARE(PlainTextOf(shown), HelpShown(*form_, *edit));
         }
         // The static help stays as it was.
         QCOMPARE(edit->accessibleDescription(), edit->toolTip());
@@ -337,7 +355,7 @@ class HelpTest : public QObject {
         QStringList lines(pi::kWholeTextShown / pi::kWholeTextLineLength,
                           Isolated(QString(pi::kWholeTextLineLength, QLatin1Char('7'))));
         lines.last() += QStringLiteral("\u2026");
-        lines << length << edit->toolTip();
+        lines << length << HelpShown(*form_, *edit);
         QCOMPARE(PlainTextOf(AskForToolTip(*edit)), lines.join(QLatin1Char('\n')));
     }
 
@@ -365,9 +383,9 @@ class HelpTest : public QObject {
         auto* edit = Control<QLineEdit>(*form_, "Vs_12");
         edit->setText(QStringLiteral("<b>x</b> & <i>y</i>"));
 
-        QCOMPARE(
-            PlainTextOf(AskForToolTip(*edit)),
-            Isolated(QStringLiteral("<b>x</b> & <i>y</i>")) + QLatin1Char('\n') + edit->toolTip());
+        QCOMPARE(PlainTextOf(AskForToolTip(*edit)),
+                 Isolated(QStringLiteral("<b>x</b> & <i>y</i>")) + QLatin1Char('\n') +
+                     HelpShown(*form_, *edit));
     }
 
     // Typing changes nothing of the help: the tooltip is made when asked for.
@@ -378,6 +396,164 @@ class HelpTest : public QObject {
         QCOMPARE(edit->toolTip(), help);
         QCOMPARE(edit->accessibleDescription(), help);
         QVERIFY(AskForToolTip(*edit).contains(QStringLiteral("-12345,6789012345")));
+    }
+
+    // A free cell's V(s) and Policy boxes give, below their help, the next
+    // sweep's working and the next improvement's scores, read from the
+    // texts when asked for; an obstacle's and a terminal cell's say they are
+    // not computed, and a failing cell's end with the failure's report. The
+    // board is the top left corner: the border above and to the left, a
+    // terminal cell to the right and an obstacle below.
+    void aCellsToolTipGivesItsWorkingBelowItsHelp_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");  // the text of V(s), row 1, column 1
+        QTest::addColumn<QString>("working");
+        const auto row = [](const char* name, const QLocale& locale, const char* box,
+                            const char* value, const char* working) {
+            QTest::newRow(name) << locale << QString::fromUtf8(box) << QString::fromUtf8(value)
+                                << QString::fromUtf8(working);
+        };
+        row("free value, English", kEnglish, "Vs_0", "2",
+            "The next sweep, (g·v + r)·p for each move:\n"
+            "g = 0,5 (Gamma)\n"
+            "U stays: the border, reward -2 (Rinforzo Negativo), value 2, probability 0,5: term "
+            "-0,5, sum -0,5\n"
+            "R to “V(s), row 1, column 2”, reward 10 (Rinforzo Positivo), value 0, probability "
+            "0,5: term 5, sum 4,5\n"
+            "D stays: an obstacle, reward -2 (Rinforzo Negativo), value 2, probability 0: term 0, "
+            "sum 4,5\n"
+            "L stays: the border, reward -2 (Rinforzo Negativo), value 2, probability 0: term 0, "
+            "sum 4,5\n"
+            "New value: 4,5");
+        row("free value, Italian", kItalian, "Vs_0", "2",
+            "Il prossimo passaggio, (g·v + r)·p per ogni mossa:\n"
+            "g = 0,5 (Gamma)\n"
+            "U resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2, probabilità 0,5: "
+            "termine -0,5, somma -0,5\n"
+            "R verso «V(s), riga 1, colonna 2», ricompensa 10 (Rinforzo Positivo), valore 0, "
+            "probabilità 0,5: termine 5, somma 4,5\n"
+            "D resta: un ostacolo, ricompensa -2 (Rinforzo Negativo), valore 2, probabilità 0: "
+            "termine 0, somma 4,5\n"
+            "L resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2, probabilità 0: "
+            "termine 0, somma 4,5\n"
+            "Nuovo valore: 4,5");
+        row("free policy, English", kEnglish, "Policy_0", "2",
+            "The next improvement, g·v + r for each move:\n"
+            "g = 0,5 (Gamma)\n"
+            "U stays: the border, reward -2 (Rinforzo Negativo), value 2: term -1\n"
+            "R to “V(s), row 1, column 2”, reward 10 (Rinforzo Positivo), value 0: term 10\n"
+            "D stays: an obstacle, reward -2 (Rinforzo Negativo), value 2: term -1\n"
+            "L stays: the border, reward -2 (Rinforzo Negativo), value 2: term -1\n"
+            "Scores, each code’s terms weighted by its probabilities:\n"
+            "URDL: 1,75\n"
+            "URD: 2,66666666666667\n"
+            "URL: 2,66666666666667\n"
+            "UDL: -1\n"
+            "RDL: 2,66666666666667\n"
+            "UR: 4,5\n"
+            "UD: -1\n"
+            "UL: -1\n"
+            "RD: 4,5\n"
+            "RL: 4,5\n"
+            "DL: -1\n"
+            "U: -1\n"
+            "R: 10\n"
+            "D: -1\n"
+            "L: -1\n"
+            "Winner, the first with the greatest score: R");
+        row("free policy, Italian", kItalian, "Policy_0", "2",
+            "Il prossimo miglioramento, g·v + r per ogni mossa:\n"
+            "g = 0,5 (Gamma)\n"
+            "U resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2: termine -1\n"
+            "R verso «V(s), riga 1, colonna 2», ricompensa 10 (Rinforzo Positivo), valore 0: "
+            "termine 10\n"
+            "D resta: un ostacolo, ricompensa -2 (Rinforzo Negativo), valore 2: termine -1\n"
+            "L resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2: termine -1\n"
+            "Punteggi, i termini di ogni codice pesati con le sue probabilità:\n"
+            "URDL: 1,75\n"
+            "URD: 2,66666666666667\n"
+            "URL: 2,66666666666667\n"
+            "UDL: -1\n"
+            "RDL: 2,66666666666667\n"
+            "UR: 4,5\n"
+            "UD: -1\n"
+            "UL: -1\n"
+            "RD: 4,5\n"
+            "RL: 4,5\n"
+            "DL: -1\n"
+            "U: -1\n"
+            "R: 10\n"
+            "D: -1\n"
+            "L: -1\n"
+            "Vincitore, il primo con il punteggio più alto: R");
+        row("obstacle's value, English", kEnglish, "Vs_10", "2",
+            "Not computed: the cell is an obstacle.");
+        row("obstacle's policy, Italian", kItalian, "Policy_10", "2",
+            "Non calcolata: la cella è un ostacolo.");
+        row("terminal value, Italian", kItalian, "Vs_1", "2",
+            "Non calcolata: la cella è terminale.");
+        row("terminal policy, English", kEnglish, "Policy_1", "2",
+            "Not computed: the cell is a terminal cell.");
+        row("failing value, English", kEnglish, "Vs_0", "abc",
+            "The next sweep, (g·v + r)·p for each move:\n"
+            "U stays: the border, not read\n"
+            "R to “V(s), row 1, column 2”, not read\n"
+            "D stays: an obstacle, not read\n"
+            "L stays: the border, not read\n"
+            "It stops here: The text “\u2068abc\u2069” in the box “V(s), row 1, column 1” is not a "
+            "number: write a number such as 0,9 instead.");
+        row("failing value, Italian", kItalian, "Vs_0", "abc",
+            "Il prossimo passaggio, (g·v + r)·p per ogni mossa:\n"
+            "U resta: il bordo, non letta\n"
+            "R verso «V(s), riga 1, colonna 2», non letta\n"
+            "D resta: un ostacolo, non letta\n"
+            "L resta: il bordo, non letta\n"
+            "Si ferma qui: Il testo «\u2068abc\u2069» nella casella «V(s), riga 1, colonna 1» non "
+            "è un numero: serve un numero come 0,9.");
+        row("failing policy, English", kEnglish, "Policy_0", "abc",
+            "The next improvement, g·v + r for each move:\n"
+            "U stays: the border, not read\n"
+            "R to “V(s), row 1, column 2”, not read\n"
+            "D stays: an obstacle, not read\n"
+            "L stays: the border, not read\n"
+            "It stops here: The text “\u2068abc\u2069” in the box “V(s), row 1, column 1” is not a "
+            "number: write a number such as 0,9 instead.");
+        row("failing policy, Italian", kItalian, "Policy_0", "abc",
+            "Il prossimo miglioramento, g·v + r per ogni mossa:\n"
+            "U resta: il bordo, non letta\n"
+            "R verso «V(s), riga 1, colonna 2», non letta\n"
+            "D resta: un ostacolo, non letta\n"
+            "L resta: il bordo, non letta\n"
+            "Si ferma qui: Il testo «\u2068abc\u2069» nella casella «V(s), riga 1, colonna 1» non "
+            "è un numero: serve un numero come 0,9.");
+    }
+    void aCellsToolTipGivesItsWorkingBelowItsHelp() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, working);
+        pi::InstallTranslation(locale);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        form_->SetText(TextField::Gamma, "0,5");
+        form_->SetText(TextField::RinNull, "-1");
+        form_->SetText(TextField::RinNeg, "-2");
+        form_->SetText(TextField::RinPos, "10");
+        form_->SetText(CellField::Griglia, 1, "T");
+        form_->SetText(CellField::Griglia, 10, "O");
+        form_->SetText(CellField::Vs, 1, "0");
+        form_->SetText(CellField::Policy, 0, "UR");
+        form_->SetText(CellField::Vs, 0, value.toStdString());
+        auto* edit = Control<QLineEdit>(*form_, box);
+        const QString help = edit->toolTip();
+
+        const QString shown = AskForToolTip(*edit);
+        QVERIFY(Qt::mightBeRichText(shown));
+        QCOMPARE(PlainTextOf(shown), help + QLatin1Char('\n') + working);
+        // Nothing is stored: the help and the texts stay as they were.
+        QCOMPARE(edit->toolTip(), help);
+        QCOMPARE(form_->GetText(CellField::Vs, 0), value.toStdString());
+        QCOMPARE(form_->GetText(CellField::Policy, 0), std::string("UR"));
     }
 
   private:

@@ -95,6 +95,88 @@
     </message>
 </context>
 <context>
+    <name>CellWorking</name>
+    <message>
+        <source>Not computed: the cell is an obstacle.</source>
+        <translation>Non calcolata: la cella è un ostacolo.</translation>
+    </message>
+    <message>
+        <source>Not computed: the cell is a terminal cell.</source>
+        <translation>Non calcolata: la cella è terminale.</translation>
+    </message>
+    <message>
+        <source>%1 to “%2”</source>
+        <extracomment>%1 is a move&apos;s letter, U, R, D or L; %2 the value box it leads to, &quot;V(s), row 1, column 2&quot;.</extracomment>
+        <translation>%1 verso «%2»</translation>
+    </message>
+    <message>
+        <source>%1 stays: the border</source>
+        <extracomment>%1 is a move&apos;s letter, U, R, D or L.</extracomment>
+        <translation>%1 resta: il bordo</translation>
+    </message>
+    <message>
+        <source>%1 stays: an obstacle</source>
+        <extracomment>%1 is a move&apos;s letter, U, R, D or L.</extracomment>
+        <translation>%1 resta: un ostacolo</translation>
+    </message>
+    <message>
+        <source>%1, not read</source>
+        <extracomment>%1 says where a move leads; its texts were not read.</extracomment>
+        <translation>%1, non letta</translation>
+    </message>
+    <message>
+        <source>It stops here: %1</source>
+        <extracomment>%1 is the failure&apos;s report.</extracomment>
+        <translation>Si ferma qui: %1</translation>
+    </message>
+    <message>
+        <source>The next sweep, (g·v + r)·p for each move:</source>
+        <translation>Il prossimo passaggio, (g·v + r)·p per ogni mossa:</translation>
+    </message>
+    <message>
+        <source>The text “%1” in “%2” is no policy code: every probability is 0.</source>
+        <extracomment>%1 is the cell&apos;s policy text, %2 the box that holds it.</extracomment>
+        <translation>Il testo «%1» in «%2» non è un codice di policy: ogni probabilità è 0.</translation>
+    </message>
+    <message>
+        <source>: term %1, sum %2</source>
+        <extracomment>%1 is the move&apos;s term (g·v + r)·p, %2 the sum of the terms so far.</extracomment>
+        <translation>: termine %1, somma %2</translation>
+    </message>
+    <message>
+        <source>New value: %1</source>
+        <translation>Nuovo valore: %1</translation>
+    </message>
+    <message>
+        <source>The next improvement, g·v + r for each move:</source>
+        <translation>Il prossimo miglioramento, g·v + r per ogni mossa:</translation>
+    </message>
+    <message>
+        <source>Scores, each code’s terms weighted by its probabilities:</source>
+        <translation>Punteggi, i termini di ogni codice pesati con le sue probabilità:</translation>
+    </message>
+    <message>
+        <source>Winner, the first with the greatest score: %1</source>
+        <extracomment>%1 is the winning policy code, the first with the greatest score.</extracomment>
+        <translation>Vincitore, il primo con il punteggio più alto: %1</translation>
+    </message>
+    <message>
+        <source>%1, reward %2 (%3), value %4</source>
+        <extracomment>%1 says where a move leads, %2 is its reward, %3 the reward&apos;s box (&quot;RinNull&quot;, &quot;RinNeg&quot; or &quot;RinPos&quot;), %4 the successor&apos;s value.</extracomment>
+        <translation>%1, ricompensa %2 (%3), valore %4</translation>
+    </message>
+    <message>
+        <source>, probability %1</source>
+        <extracomment>%1 is the move&apos;s probability.</extracomment>
+        <translation>, probabilità %1</translation>
+    </message>
+    <message>
+        <source>: term %1</source>
+        <extracomment>%1 is the move&apos;s plain term g·v + r.</extracomment>
+        <translation>: termine %1</translation>
+    </message>
+</context>
+<context>
     <name>DisplayName</name>
     <message>
         <source>%1, row %2, column %3</source>
