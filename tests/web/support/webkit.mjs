@@ -285,9 +285,22 @@ class Page extends EventEmitter {
     await this.evaluate(() => null);
   }
 
+  // Once the page has loaded, what it kept while loading. A script sent
+  // while WebKit still swaps the loaded document in may come back as no
+  // result ("Could not parse script result"): sent again a frame later.
   async goto(url) {
     await this.driver.get(url);
-    await this.evaluate(() => null);
+    for (let tries = 1; ; ++tries) {
+      try {
+        await this.evaluate(() => null);
+        return;
+      } catch (error) {
+        if (tries === 5 || !/Could not parse script result/.test(String(error?.message))) {
+          throw error;
+        }
+        await new Promise((done) => setTimeout(done, 20));
+      }
+    }
   }
 
   // Polls in the page, a frame at a time: the page's policy lets no text
