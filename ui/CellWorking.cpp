@@ -109,7 +109,12 @@ std::string SweepWorkingText(const Board& board, const NumberFormat& format, int
                         {RealToText(*move.term, format), RealToText(*move.sum, format)});
         }
     }
-    if (backup.newValue) {
+    if (backup.newValue && backup.change) {
+        //: %1 is the value the sweep writes, %2 |shown - new|, what Delta compares.
+        text +=
+            '\n' + Arg(PI_TR("CellWorking", "New value: %1, a change of %2 from the value shown"),
+                       {RealToText(*backup.newValue, format), RealToText(*backup.change, format)});
+    } else if (backup.newValue) {
         text += '\n' +
                 Arg(PI_TR("CellWorking", "New value: %1"), {RealToText(*backup.newValue, format)});
     }

@@ -65,7 +65,7 @@ const WorkingRow kRows[] = {
      "4,5\n"
      "L stays: the border, reward -2 (Rinforzo Negativo), value 2, probability 0: term 0, sum "
      "4,5\n"
-     "New value: 4,5"},
+     "New value: 4,5, a change of 2,5 from the value shown"},
     {"sweep of a free cell, Italian",
      Language::Italian,
      Working::Sweep,
@@ -82,7 +82,7 @@ const WorkingRow kRows[] = {
      "0, somma 4,5\n"
      "L resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2, probabilità 0: termine 0, "
      "somma 4,5\n"
-     "Nuovo valore: 4,5"},
+     "Nuovo valore: 4,5, una variazione di 2,5 dal valore mostrato"},
     {"scores of a free cell, English",
      Language::English,
      Working::Scores,
@@ -227,7 +227,7 @@ const WorkingRow kRows[] = {
      "0\n"
      "L stays: the border, reward -2 (Rinforzo Negativo), value 2, probability 0: term 0, sum "
      "0\n"
-     "New value: 0"},
+     "New value: 0, a change of 2 from the value shown"},
     {"an overflow after the first term",
      Language::English,
      Working::Sweep,

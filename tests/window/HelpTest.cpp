@@ -425,7 +425,7 @@ class HelpTest : public QObject {
             "sum 4,5\n"
             "L stays: the border, reward -2 (Rinforzo Negativo), value 2, probability 0: term 0, "
             "sum 4,5\n"
-            "New value: 4,5");
+            "New value: 4,5, a change of 2,5 from the value shown");
         row("free value, Italian", kItalian, "Vs_0", "2",
             "Il prossimo passaggio, (g·v + r)·p per ogni mossa:\n"
             "g = 0,5 (Gamma)\n"
@@ -437,7 +437,7 @@ class HelpTest : public QObject {
             "termine 0, somma 4,5\n"
             "L resta: il bordo, ricompensa -2 (Rinforzo Negativo), valore 2, probabilità 0: "
             "termine 0, somma 4,5\n"
-            "Nuovo valore: 4,5");
+            "Nuovo valore: 4,5, una variazione di 2,5 dal valore mostrato");
         row("free policy, English", kEnglish, "Policy_0", "2",
             "The next improvement, g·v + r for each move:\n"
             "g = 0,5 (Gamma)\n"

@@ -175,6 +175,11 @@
         <extracomment>%1 is the move&apos;s plain term g·v + r.</extracomment>
         <translation>: termine %1</translation>
     </message>
+    <message>
+        <source>New value: %1, a change of %2 from the value shown</source>
+        <extracomment>%1 is the value the sweep writes, %2 |shown - new|, what Delta compares.</extracomment>
+        <translation>Nuovo valore: %1, una variazione di %2 dal valore mostrato</translation>
+    </message>
 </context>
 <context>
     <name>DisplayName</name>
