@@ -7,6 +7,7 @@
 // least 3, the least a control's parts need.
 
 import { check } from "../support/fixture.mjs";
+import { showPicture } from "../support/page-actions.mjs";
 
 const leastContrast = 3;
 // Fewer ink pixels than this in a part: it is not drawn.
@@ -130,12 +131,7 @@ async function checkForced(scheme, { newContext, pageUrl, tables, expectEqual, c
   const scratch = await context.newPage();
   await page.goto(pageUrl);
   await page.waitForSelector("html[data-ready=true]");
-  await page.evaluate(() => {
-    const button = document.getElementById("ShowPicture");
-    if (button.getAttribute("aria-pressed") !== "true") {
-      button.click();
-    }
-  });
+  await showPicture(page);
 
   // The worked example to its end: a policy of arrows, terminal cells'
   // marks and the legend's two numbers.

@@ -5,6 +5,7 @@
 
 import { layoutUnit } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
+import { showPicture } from "../support/page-actions.mjs";
 import { contextOptions, devices } from "../support/devices.mjs";
 import { withViewRect } from "../support/view-rect.mjs";
 
@@ -59,12 +60,7 @@ function spare(r, view, margin) {
 
 for (const device of devices) {
   check(`margin on a ${device.name}`, { locale: "it-IT", device: contextOptions(device) }, async ({ page, expectEqual, click }) => {
-    await page.evaluate(() => {
-      const button = document.getElementById("ShowPicture");
-      if (button.getAttribute("aria-pressed") !== "true") {
-        button.click();
-      }
-    });
+    await showPicture(page);
     // The start's values draw the legend: its least and greatest value.
     await click(page, "Inizializza");
     const { margin, view, parts, legendShown } = await drawnParts(page);

@@ -10,25 +10,10 @@
 import { readFileSync } from "node:fs";
 import { layoutUnit } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
+import { edited, showPicture } from "../support/page-actions.mjs";
 import { withViewRect } from "../support/view-rect.mjs";
 
 const moveNames = ["U", "R", "D", "L"];
-
-// Tells the page that the boxes' texts changed, as an edit does.
-async function edited(page) {
-  await page.evaluate(() =>
-    document.getElementById("Form1").querySelector("input").dispatchEvent(new Event("input", { bubbles: true })),
-  );
-}
-
-async function showPicture(page) {
-  await page.evaluate(() => {
-    const button = document.getElementById("ShowPicture");
-    if (button.getAttribute("aria-pressed") !== "true") {
-      button.click();
-    }
-  });
-}
 
 // What the picture draws: each cell's fill, the ink of its arrows, the
 // moves its arrows point to (each arrow's point farthest from the cell's

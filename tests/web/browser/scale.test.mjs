@@ -7,22 +7,7 @@
 // bound takes its nearer end and redraws its cell alone.
 
 import { check } from "../support/fixture.mjs";
-
-// Tells the page that the boxes' texts changed, as an edit does.
-async function edited(page) {
-  await page.evaluate(() =>
-    document.getElementById("Form1").querySelector("input").dispatchEvent(new Event("input", { bubbles: true })),
-  );
-}
-
-async function showPicture(page) {
-  await page.evaluate(() => {
-    const button = document.getElementById("ShowPicture");
-    if (button.getAttribute("aria-pressed") !== "true") {
-      button.click();
-    }
-  });
-}
+import { edited, showPicture } from "../support/page-actions.mjs";
 
 // The legend as drawn (its ends, caption and text alternative, or null when
 // hidden), each cell's fill and text alternative.

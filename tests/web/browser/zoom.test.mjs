@@ -6,6 +6,7 @@
 
 import { lacking } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
+import { showPicture } from "../support/page-actions.mjs";
 import { contextOptions, devices } from "../support/devices.mjs";
 
 const desktop = devices[0];
@@ -82,12 +83,7 @@ check("zoom", { needs: ["page zoom"] }, async ({ openPage, expectEqual, tables, 
     for (const { zoom, picture } of cases) {
       const name = `zoom ${zoom * 100} %, ${fit ? "fit to the screen" : "at 100 %"}, ${picture ? "the picture shown" : "no picture"}`;
       await zoomTo(page, cdp, 1);
-      await page.evaluate((picture) => {
-        const button = document.getElementById("ShowPicture");
-        if ((button.getAttribute("aria-pressed") === "true") !== picture) {
-          button.click();
-        }
-      }, picture);
+      await showPicture(page, picture);
       await setState(page, f.texts, f.from);
       await click(page, f.click);
       const before = await drawn(page);
