@@ -23,7 +23,7 @@
 // the load in at most three quarters of the baseline's time, every click
 // with the picture shown presented within one frame at 60 Hz and in at
 // most 1.2 times the same click without it, and the page no larger than
-// 650 KB.
+// PI_PAGE_LIMIT_KB (cmake/Identity.cmake, through scripts/bench-web).
 //
 // Medians over repetitions. A benchmark, not a test: it prints and passes,
 // whether the targets are met or not, and fails only when it cannot
@@ -53,7 +53,7 @@ const target = {
   // A click with the picture shown, as a share of the same without it.
   picture: 1.2,
   // The page's size, in KB as scripts/check-web counts them.
-  pageKB: 650,
+  pageKB: Number(process.env.PI_PAGE_LIMIT_KB),
 };
 const verdict = (met) => (met ? "met" : "NOT MET");
 const kilobytes = (path) => Math.ceil(statSync(path).size / 1024);
