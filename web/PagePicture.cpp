@@ -226,7 +226,7 @@ void Show(DrawnElement& element, bool shown) {
 }
 
 // The hatching an obstacle is filled with, and the scale's gradient.
-void CreateDefinitions(SvgElements& svg, int root) {
+[[clang::minsize]] void CreateDefinitions(SvgElements& svg, int root) {
     const int defs = svg.Add(root, "defs", {});
     const int wall = svg.Add(defs, "pattern",
                              {{"id", "PictureWall"},
@@ -250,10 +250,9 @@ void CreateDefinitions(SvgElements& svg, int root) {
 // the boxes' numbers count them: the box of row r and column c is number
 // 10 r + c. Hidden from assistive technology: each cell's text alternative
 // names its row and column.
-void CreateLabels(SvgElements& svg, int root) {
+[[clang::minsize]] void CreateLabels(SvgElements& svg, int root) {
     const int labels = svg.Add(root, "g", {{"class", "labels"}, {"aria-hidden", "true"}});
     for (int n = 0; n < kGridSide; ++n) {
-        const std::string middle = std::to_string(n * kCell + kCell / 2);
         svg.Add(labels, "text",
                 {{"x", std::to_string(kGridLeft - kLabelGap)},
                  {"y", std::to_string(kGridTop + n * kCell + kCell / 2)},
@@ -367,7 +366,7 @@ PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Mad
     }
 }
 
-PagePicture::Made PagePicture::MakePicture(val& container) {
+[[clang::minsize]] PagePicture::Made PagePicture::MakePicture(val& container) {
     SvgElements svg;
     const int root =
         svg.Add(SvgElements::kContainer, "svg",
