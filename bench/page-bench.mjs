@@ -21,8 +21,9 @@
 // with the page's, each figure is set against its target, met or not: the
 // window built in a few calls from the WebAssembly into the page's script,
 // the load in at most three quarters of the baseline's time, every click
-// with the picture shown presented within one frame at 60 Hz and in at
-// most 1.2 times the same click without it, and the page no larger than
+// with the picture shown, and with it and its cells' numbers shown,
+// presented within one frame at 60 Hz and in at most 1.2 times the same
+// click without the picture, and the page no larger than
 // PI_PAGE_LIMIT_KB (cmake/Identity.cmake, through scripts/bench-web).
 //
 // Medians over repetitions. A benchmark, not a test: it prints and passes,
@@ -203,9 +204,10 @@ const bareTexts = tables.boxes
   .map((id, i) => [id, initialised.textsAfter[i]])
   .filter(([, text], i) => text !== tables.example.texts[i]);
 const withPicture = (kind) => `${kind}, picture`;
+const withNumbers = (kind) => `${kind}, picture, numbers`;
 const bareName = `${bareTexts.length} bare writes`;
 const buttonKinds = ["Inizializza", "Evaluation", "Improvement"];
-const kinds = [...buttonKinds, bareName, ...buttonKinds.map(withPicture)];
+const kinds = [...buttonKinds, bareName, ...buttonKinds.map(withPicture), ...buttonKinds.map(withNumbers)];
 
 // Each click's figures, by kind, on the page at `pageUrl`, over `rounds`
 // repetitions.
@@ -229,6 +231,7 @@ const measureClicks = async (pageUrl, rounds) => {
           id: event.target.id,
           bare: window.bench.bare,
           picture: !document.getElementById("Picture").hidden,
+          numbers: document.getElementById("Picture").hasAttribute("data-numbers"),
           start: performance.now(),
         };
         window.bench.clicks.push(last);
@@ -302,20 +305,35 @@ const measureClicks = async (pageUrl, rounds) => {
   };
 
   // The three clicks again with the picture of the board shown beside the
-  // window, which each of them redraws; the window keeps its place.
-  const showPicture = async (shown) => {
-    await page.evaluate((shown) => {
-      const button = document.getElementById("ShowPicture");
-      if ((button.getAttribute("aria-pressed") === "true") !== shown) {
-        button.click();
-      }
-    }, shown);
+  // window, which each of them redraws, and again with its numbers shown,
+  // where the page has them; the window keeps its place.
+  const hasNumbers = await page.evaluate(() => document.getElementById("ShowNumbers") !== null);
+  const showPicture = async (shown, numbers = false) => {
+    await page.evaluate(
+      ([shown, numbers]) => {
+        for (const [id, on] of [
+          ["ShowPicture", shown],
+          ["ShowNumbers", numbers],
+        ]) {
+          const button = document.getElementById(id);
+          if (button && (button.getAttribute("aria-pressed") === "true") !== on) {
+            button.click();
+          }
+        }
+      },
+      [shown, numbers],
+    );
     middleOf = await middles();
   };
+  const views = [
+    [false, false],
+    [true, false],
+    ...(hasNumbers ? [[true, true]] : []),
+  ];
   await browser.startTracing(page, { categories: ["input", "blink.user_timing"] });
   for (let i = 0; i < rounds; ++i) {
-    for (const shown of [false, true]) {
-      await showPicture(shown);
+    for (const [shown, numbers] of views) {
+      await showPicture(shown, numbers);
       await prepare([true, false, false], tables.example.texts);
       await clickAndWait("Inizializza");
       await prepare([null, null, null]);
@@ -349,11 +367,9 @@ const measureClicks = async (pageUrl, rounds) => {
     .filter(({ name, ph }) => name === "bench-click" && ph !== "e")
     .map(({ ts }) => ts)
     .sort((a, b) => a - b);
-  if (marks.length !== clicks.length || clicks.length !== kinds.length * rounds) {
-    console.error(
-      `page-bench: ${clicks.length} clicks, ${marks.length} marks in the trace, ` +
-        `not ${kinds.length * rounds}`,
-    );
+  const expected = (kinds.length - (hasNumbers ? 0 : buttonKinds.length)) * rounds;
+  if (marks.length !== clicks.length || clicks.length !== expected) {
+    console.error(`page-bench: ${clicks.length} clicks, ${marks.length} marks in the trace, not ${expected}`);
     process.exit(1);
   }
   const presented = marks.map((mark) => {
@@ -366,7 +382,14 @@ const measureClicks = async (pageUrl, rounds) => {
   }
   const clickTimes = Object.fromEntries(kinds.map((kind) => [kind, []]));
   clicks.forEach((click, i) => {
-    clickTimes[click.bare ? bareName : click.picture ? withPicture(click.id) : click.id].push({
+    const kind = click.bare
+      ? bareName
+      : click.numbers
+        ? withNumbers(click.id)
+        : click.picture
+          ? withPicture(click.id)
+          : click.id;
+    clickTimes[kind].push({
       presented: presented[i],
       frame: click.drawn - click.start,
       handler: click.handled - click.start,
@@ -401,7 +424,7 @@ await browser.close();
 const figureOf = (runs, key) => median(runs.map((run) => run[key]).filter((ms) => ms !== null));
 const printClicks = (name, clickTimes) => {
   console.log(`  ${name.padEnd(28)} to presentation   to the end of the next frame   of it the handler`);
-  for (const [kind, runs] of Object.entries(clickTimes)) {
+  for (const [kind, runs] of Object.entries(clickTimes).filter(([, runs]) => runs.length > 0)) {
     const figure = (key) => `${figureOf(runs, key).toFixed(2)} ms`;
     const columns = [figure("presented").padStart(7), figure("frame").padStart(30)];
     console.log(`    ${kind.padEnd(28)} ${columns.join(" ")} ${figure("handler").padStart(19)}`);
@@ -439,23 +462,30 @@ if (baselineUrl) {
 } else {
   console.log("  the load beside the baseline's: no baseline given");
 }
-const pictureRuns = buttonKinds.flatMap((kind) => times[withPicture(kind)]);
-const presentedRuns = pictureRuns.map((run) => run.presented).filter((ms) => ms !== null);
-const late = presentedRuns.filter((ms) => ms > target.frameMs).length;
-console.log(
-  `  every click with the picture presented within ${target.frameMs.toFixed(1)} ms: ` +
-    `the slowest ${Math.max(...presentedRuns).toFixed(2)} ms, ${late} of ${presentedRuns.length} later  ` +
-    verdict(late === 0),
-);
-const shares = buttonKinds.map((kind) => [
-  kind,
-  figureOf(times[withPicture(kind)], "presented") / figureOf(times[kind], "presented"),
-]);
-console.log(
-  `  each click with the picture in at most ${target.picture} times its time without: ` +
-    `${shares.map(([kind, share]) => `${kind} ${share.toFixed(2)}`).join(", ")}  ` +
-    verdict(shares.every(([, share]) => share <= target.picture)),
-);
+// The clicks with the picture, or with it and its numbers: each presented
+// within a frame, and in at most target.picture times the same click
+// without the picture.
+const pictureTargets = (what, withView) => {
+  const runs = buttonKinds.flatMap((kind) => times[withView(kind)]);
+  const presentedRuns = runs.map((run) => run.presented).filter((ms) => ms !== null);
+  const late = presentedRuns.filter((ms) => ms > target.frameMs).length;
+  console.log(
+    `  every click with ${what} presented within ${target.frameMs.toFixed(1)} ms: ` +
+      `the slowest ${Math.max(...presentedRuns).toFixed(2)} ms, ${late} of ${presentedRuns.length} later  ` +
+      verdict(late === 0),
+  );
+  const shares = buttonKinds.map((kind) => [
+    kind,
+    figureOf(times[withView(kind)], "presented") / figureOf(times[kind], "presented"),
+  ]);
+  console.log(
+    `  each click with ${what} in at most ${target.picture} times its time without the picture: ` +
+      `${shares.map(([kind, share]) => `${kind} ${share.toFixed(2)}`).join(", ")}  ` +
+      verdict(shares.every(([, share]) => share <= target.picture)),
+  );
+};
+pictureTargets("the picture", withPicture);
+pictureTargets("the picture and its numbers", withNumbers);
 console.log(
   `  the page at most ${target.pageKB} KB: ${kilobytes(pagePath)} KB  ` +
     verdict(kilobytes(pagePath) <= target.pageKB),

@@ -9,6 +9,7 @@
 
 #include "engine/NumberText.h"
 #include "engine/PolicyCode.h"
+#include "ui/ShortNumber.h"
 #include "ui/Translate.h"
 
 namespace pi {
@@ -52,7 +53,8 @@ std::string MoveName(Move move) {
 Words TranslatedWords() {
     Words words;
     //: The text alternative of an obstacle's cell in the picture of the board:
-    //: %1 its row, %2 its column, both counted from 1 at the top left.
+    //: %1 its row, %2 its column, both counted from 0 at the top left, as the
+    //: picture's row and column numbers and the boxes' numbers count them.
     words.obstacle = PI_TR("BoardPicture", "Row %1, column %2: obstacle");
     //: The text alternative of a terminal cell in the picture of the board: %1
     //: its row, %2 its column.
@@ -169,6 +171,20 @@ std::string CaptionOf(ScaleBasis basis) {
     return {};
 }
 
+// The legend's marks between its ends; none when they are equal.
+std::vector<LegendMark> LegendMarks(const ValueScale& scale, const NumberFormat& format) {
+    std::vector<LegendMark> marks;
+    if (scale.minimum < scale.maximum) {
+        for (const double place : kLegendMarkPlaces) {
+            // Weighted, so that ends further apart than the largest double
+            // give a finite value too.
+            const double value = scale.minimum * (1 - place) + scale.maximum * place;
+            marks.push_back({place, ShortNumberText(value, format)});
+        }
+    }
+    return marks;
+}
+
 }  // namespace
 
 std::optional<ValueScale> RunBoundOf(const Board& board, const NumberFormat& format) {
@@ -217,8 +233,8 @@ BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
     const Words words = TranslatedWords();
     for (int index = 0; index < kCellCount; ++index) {
         CellPicture& cell = picture.cells[static_cast<std::size_t>(index)];
-        const std::string row = std::to_string(index / kGridSide + 1);
-        const std::string column = std::to_string(index % kGridSide + 1);
+        const std::string row = std::to_string(index / kGridSide);
+        const std::string column = std::to_string(index % kGridSide);
         switch (cell.kind) {
             case CellKind::Obstacle:
                 cell.paint = kWallPaint;
@@ -236,6 +252,7 @@ BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
                     case ValueState::Read:
                         cell.paint = ScalePaint(scale->ColourOf(cell.value));
                         cell.outsideScale = !scale->Holds(cell.value);
+                        cell.number = ShortNumberText(cell.value, format);
                         break;
                     case ValueState::Unread:
                         cell.paint = kUnreadPaint;
@@ -250,6 +267,7 @@ BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
         Legend legend{*scale,
                       RealToText(scale->minimum, format),
                       RealToText(scale->maximum, format),
+                      LegendMarks(*scale, format),
                       basis,
                       CaptionOf(basis),
                       {}};

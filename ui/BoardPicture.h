@@ -71,20 +71,38 @@ struct CellPicture {
     PolicyState policyState = PolicyState::Blank;
     // The moves of the code when Code, in the order of kMoves.
     std::array<bool, kMoves.size()> moves{};
+    // The value as the cell shows it in a number, ShortNumberText, when Read;
+    // else empty.
+    std::string number;
     // The cell's text alternative, in the user's language: its row and column
-    // counted from 1, its mark, its value as the program writes numbers and
-    // its moves; no text of the user's. UTF-8.
+    // counted from 0, as the boxes' numbers count them, its mark, its value
+    // as the program writes numbers and its moves; no text of the user's.
+    // UTF-8.
     std::string description;
 
     bool operator==(const CellPicture&) const = default;
 };
 
+// A mark on the legend between its ends: its place on the scale, 0 at the
+// minimum and 1 at the maximum, and its value as ShortNumberText writes it.
+struct LegendMark {
+    double place = 0.0;
+    std::string text;
+
+    bool operator==(const LegendMark&) const = default;
+};
+
+// The places of the legend's marks: its quarters.
+inline constexpr std::array<double, 3> kLegendMarkPlaces = {0.25, 0.5, 0.75};
+
 // The legend of the scale: its two ends, and as the program writes them,
-// and where they come from, as its caption says it.
+// its marks, and where they come from, as its caption says it.
 struct Legend {
     ValueScale scale;
     std::string minimumText;
     std::string maximumText;
+    // At kLegendMarkPlaces; none when the ends are equal.
+    std::vector<LegendMark> marks;
     ScaleBasis basis = ScaleBasis::ValuesRange;
     // In the user's language. UTF-8.
     std::string caption;

@@ -25,6 +25,12 @@ PageTexts TextsOfPage() {
     texts.pictureTitle =
         PI_TR("PageBar",
               "The picture of the board beside the window: V(s) as colours, the policy as arrows");
+    //: The button of the page's bar that shows and hides each cell's value as
+    //: a number in the picture of the board.
+    texts.numbers = PI_TR("PageBar", "Numbers");
+    //: The tooltip of the button that shows and hides the cells' numbers.
+    texts.numbersTitle =
+        PI_TR("PageBar", "Each cell's V(s) as a number in the picture of the board");
     //: The page's licence, followed by the link to where its source is.
     texts.licence = PI_TR("PageBar", "Free software under the GNU GPL 3 or later; its source:");
     //: The title of the dialog that shows the user guide.

@@ -20,6 +20,10 @@ struct PageTexts {
     // tooltip.
     std::string picture;
     std::string pictureTitle;
+    // The bar's button that shows and hides each cell's value as a number in
+    // the picture, and its tooltip.
+    std::string numbers;
+    std::string numbersTitle;
     // The licence, before the link to where the source is.
     std::string licence;
     // The user guide's title and the button that closes it.

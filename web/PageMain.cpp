@@ -32,11 +32,14 @@ EM_JS(void, pi_mark_page,
       (emscripten::EM_VAL form, emscripten::EM_VAL dialog, emscripten::EM_VAL picture,
        const char* language, const char* guide, const char* toActual, const char* toFit,
        const char* scaleTitle, const char* showPicture, const char* pictureTitle,
-       const char* licence, const char* guideTitle, const char* close),
+       const char* licence, const char* guideTitle, const char* close, const char* numbers,
+       const char* numbersTitle),
       {
           const tag = UTF8ToString(language);
-          const elements =
-              [ "Bar", "OpenGuide", "Scale", "ShowPicture", "Source", "Guide", "GuideTitle" ];
+          const elements = [
+              "Bar", "OpenGuide", "Scale", "ShowPicture", "ShowNumbers", "Source", "Guide",
+              "GuideTitle"
+          ];
           const e = {};
           for (const id of elements) {
               e[id] = document.getElementById(id);
@@ -51,6 +54,8 @@ EM_JS(void, pi_mark_page,
           e.Scale.dataset.toFit = UTF8ToString(toFit);
           e.ShowPicture.textContent = UTF8ToString(showPicture);
           e.ShowPicture.title = UTF8ToString(pictureTitle);
+          e.ShowNumbers.textContent = UTF8ToString(numbers);
+          e.ShowNumbers.title = UTF8ToString(numbersTitle);
           e.Source.previousSibling.nodeValue = UTF8ToString(licence) + "\n";
           e.GuideTitle.textContent = UTF8ToString(guideTitle);
           e.Guide.querySelector(".close").textContent = UTF8ToString(close);
@@ -118,7 +123,8 @@ void StartPage(val form, val dialog, val picture, std::string decimalSeparator,
     pi_mark_page(form.as_handle(), dialog.as_handle(), picture.as_handle(), chosen.c_str(),
                  texts.guide.c_str(), texts.toActual.c_str(), texts.toFit.c_str(),
                  texts.scaleTitle.c_str(), texts.picture.c_str(), texts.pictureTitle.c_str(),
-                 texts.licence.c_str(), texts.guideTitle.c_str(), texts.close.c_str());
+                 texts.licence.c_str(), texts.guideTitle.c_str(), texts.close.c_str(),
+                 texts.numbers.c_str(), texts.numbersTitle.c_str());
     auto& page = ThePage();
     page = std::make_unique<Page>(std::move(form), std::move(dialog), std::move(picture),
                                   NumberFormat{std::move(decimalSeparator), std::move(minusSign)});

@@ -82,11 +82,18 @@ using emscripten::val;
 
 using picture::kCell;
 using picture::kGrid;
+using picture::kGridLeft;
+using picture::kGridTop;
 using picture::kHeight;
+using picture::kLabelGap;
 using picture::kLegendBar;
 using picture::kLegendCaption;
 using picture::kLegendText;
 using picture::kLegendTop;
+using picture::kMarkText;
+using picture::kMarkTick;
+using picture::kNumberBaseline;
+using picture::kWidth;
 
 constexpr const char* kSvg = "http://www.w3.org/2000/svg";
 
@@ -219,7 +226,7 @@ void Show(DrawnElement& element, bool shown) {
 }
 
 // The hatching an obstacle is filled with, and the scale's gradient.
-void CreateDefinitions(SvgElements& svg, int root) {
+[[clang::minsize]] void CreateDefinitions(SvgElements& svg, int root) {
     const int defs = svg.Add(root, "defs", {});
     const int wall = svg.Add(defs, "pattern",
                              {{"id", "PictureWall"},
@@ -237,6 +244,32 @@ void CreateDefinitions(SvgElements& svg, int root) {
         svg.Add(gradient, "stop",
                 {{"offset", std::to_string(place)}, {"stop-color", HexOf(ScaleColour(place))}});
     }
+}
+
+// The rows' numbers left of the grid and the columns' above it, counted as
+// the boxes' numbers count them: the box of row r and column c is number
+// 10 r + c. Hidden from assistive technology: each cell's text alternative
+// names its row and column.
+[[clang::minsize]] void CreateLabels(SvgElements& svg, int root) {
+    const int labels = svg.Add(root, "g", {{"class", "labels"}, {"aria-hidden", "true"}});
+    for (int n = 0; n < kGridSide; ++n) {
+        svg.Add(labels, "text",
+                {{"x", std::to_string(kGridLeft - kLabelGap)},
+                 {"y", std::to_string(kGridTop + n * kCell + kCell / 2)},
+                 {"text-anchor", "end"},
+                 {"dominant-baseline", "central"}},
+                std::to_string(n));
+        svg.Add(labels, "text",
+                {{"x", std::to_string(kGridLeft + n * kCell + kCell / 2)},
+                 {"y", std::to_string(kGridTop - kLabelGap)},
+                 {"text-anchor", "middle"}},
+                std::to_string(n));
+    }
+}
+
+// A length on the legend's bar at a place of the scale.
+std::string LegendX(double place) {
+    return Quarters(kGridLeft + kGrid * place);
 }
 
 }  // namespace
@@ -298,17 +331,19 @@ void DrawnElement::SetText(const std::string& text) {
 }
 
 struct PagePicture::Made {
-    std::vector<std::array<DrawnElement::Made, 5>> cells;
+    std::vector<std::array<DrawnElement::Made, 6>> cells;
     std::array<DrawnElement::Made, 5> legend;
+    std::vector<DrawnElement::Made> marks;
 };
 
-PagePicture::CellElements::CellElements(std::array<DrawnElement::Made, 5> made,
+PagePicture::CellElements::CellElements(std::array<DrawnElement::Made, 6> made,
                                         PictureWrites& writes)
     : title(std::move(made[0]), writes),
       square(std::move(made[1]), writes),
       arrows(std::move(made[2]), writes),
       mark(std::move(made[3]), writes),
-      unread(std::move(made[4]), writes) {}
+      unread(std::move(made[4]), writes),
+      number(std::move(made[5]), writes) {}
 
 PagePicture::PagePicture(val container, const PageBoard& board, const NumberFormat& format)
     : PagePicture(board, format, MakePicture(container)) {}
@@ -325,25 +360,31 @@ PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Mad
     for (auto& cell : made.cells) {
         cells_.emplace_back(std::move(cell), writes_);
     }
+    marks_.reserve(made.marks.size());
+    for (auto& mark : made.marks) {
+        marks_.emplace_back(std::move(mark), writes_);
+    }
 }
 
-PagePicture::Made PagePicture::MakePicture(val& container) {
+[[clang::minsize]] PagePicture::Made PagePicture::MakePicture(val& container) {
     SvgElements svg;
     const int root =
         svg.Add(SvgElements::kContainer, "svg",
-                {{"width", std::to_string(kGrid)},
+                {{"width", std::to_string(kWidth)},
                  {"height", std::to_string(kHeight)},
-                 {"viewBox", "0 0 " + std::to_string(kGrid) + " " + std::to_string(kHeight)},
+                 {"viewBox", "0 0 " + std::to_string(kWidth) + " " + std::to_string(kHeight)},
                  {"role", "group"},
                  {"aria-labelledby", "PictureName"}});
     svg.Add(root, "title", {{"id", "PictureName"}}, BoardPictureName());
     CreateDefinitions(svg, root);
-    // Each cell's title, square, arrows, mark and "?", in CellElements' order.
-    std::vector<std::array<int, 5>> cells;
+    CreateLabels(svg, root);
+    // Each cell's title, square, arrows, mark, "?" and number, in
+    // CellElements' order.
+    std::vector<std::array<int, 6>> cells;
     cells.reserve(kCellCount);
     for (int index = 0; index < kCellCount; ++index) {
-        const int x = index % kGridSide * kCell;
-        const int y = index / kGridSide * kCell;
+        const int x = kGridLeft + index % kGridSide * kCell;
+        const int y = kGridTop + index / kGridSide * kCell;
         const int group = svg.Add(
             root, "g",
             {{"role", "img"},
@@ -360,33 +401,61 @@ PagePicture::Made PagePicture::MakePicture(val& container) {
                          {{"display", "none"}, {"fill", "none"}, {"stroke-width", "2.5"}}),
             svg.AddDrawn(group, "text",
                          {{"display", "none"}, {"x", "3"}, {"y", "12"}, {"class", "unread"}}, "?"),
+            svg.AddDrawn(group, "text",
+                         {{"display", "none"},
+                          {"x", std::to_string(kCell / 2)},
+                          {"y", Quarters(kNumberBaseline)},
+                          {"text-anchor", "middle"},
+                          {"class", "number"}}),
         });
     }
     const int legend = svg.AddDrawn(root, "g", {{"role", "img"}, {"display", "none"}});
     const int legendTitle = svg.AddDrawn(legend, "title", {});
     svg.Add(legend, "rect",
-            {{"y", std::to_string(kLegendTop)},
+            {{"x", std::to_string(kGridLeft)},
+             {"y", std::to_string(kLegendTop)},
              {"width", std::to_string(kGrid)},
              {"height", std::to_string(kLegendBar)},
              {"fill", "url(#PictureScale)"}});
-    const int minimumText =
-        svg.AddDrawn(legend, "text", {{"x", "0"}, {"y", std::to_string(kLegendText)}});
-    const int maximumText = svg.AddDrawn(
-        legend, "text",
-        {{"x", std::to_string(kGrid)}, {"y", std::to_string(kLegendText)}, {"text-anchor", "end"}});
+    const int minimumText = svg.AddDrawn(
+        legend, "text", {{"x", std::to_string(kGridLeft)}, {"y", std::to_string(kLegendText)}});
+    const int maximumText = svg.AddDrawn(legend, "text",
+                                         {{"x", std::to_string(kWidth)},
+                                          {"y", std::to_string(kLegendText)},
+                                          {"text-anchor", "end"}});
     const int captionText = svg.AddDrawn(legend, "text",
-                                         {{"x", std::to_string(kGrid / 2)},
+                                         {{"x", std::to_string(kGridLeft + kGrid / 2)},
                                           {"y", std::to_string(kLegendCaption)},
                                           {"text-anchor", "middle"}});
+    // The marks between the ends: a tick through the bar and its value above.
+    std::vector<int> marks;
+    for (const double place : kLegendMarkPlaces) {
+        svg.Add(legend, "line",
+                {{"x1", LegendX(place)},
+                 {"x2", LegendX(place)},
+                 {"y1", std::to_string(kLegendTop - kMarkTick)},
+                 {"y2", std::to_string(kLegendTop + kLegendBar)},
+                 {"class", "tick"}});
+        marks.push_back(svg.AddDrawn(legend, "text",
+                                     {{"display", "none"},
+                                      {"x", LegendX(place)},
+                                      {"y", std::to_string(kMarkText)},
+                                      {"text-anchor", "middle"},
+                                      {"class", "mark"}}));
+    }
     svg.Create(container);
     Made made{{},
               {svg.MadeElement(legend), svg.MadeElement(legendTitle), svg.MadeElement(minimumText),
-               svg.MadeElement(maximumText), svg.MadeElement(captionText)}};
+               svg.MadeElement(maximumText), svg.MadeElement(captionText)},
+              {}};
     made.cells.reserve(cells.size());
-    for (const auto& [title, square, arrows, mark, unread] : cells) {
+    for (const auto& [title, square, arrows, mark, unread, number] : cells) {
         made.cells.push_back({svg.MadeElement(title), svg.MadeElement(square),
                               svg.MadeElement(arrows), svg.MadeElement(mark),
-                              svg.MadeElement(unread)});
+                              svg.MadeElement(unread), svg.MadeElement(number)});
+    }
+    for (const int mark : marks) {
+        made.marks.push_back(svg.MadeElement(mark));
     }
     return made;
 }
@@ -448,6 +517,15 @@ void PagePicture::DrawCell(int index, const CellPicture& cell) {
         Set(elements.unread, "fill", ink);
     }
     Show(elements.unread, unread);
+    // The arrows and the mark make room for the number while it is shown.
+    const bool numbered = !cell.number.empty();
+    Set(elements.arrows, "class", numbered ? "numbered" : "");
+    Set(elements.mark, "class", numbered ? "numbered" : "");
+    if (numbered) {
+        SetText(elements.number, cell.number);
+        Set(elements.number, "fill", ink);
+    }
+    Show(elements.number, numbered);
 }
 
 void PagePicture::DrawLegend(const std::optional<Legend>& legend) {
@@ -456,6 +534,13 @@ void PagePicture::DrawLegend(const std::optional<Legend>& legend) {
         SetText(minimumText_, legend->minimumText);
         SetText(maximumText_, legend->maximumText);
         SetText(captionText_, legend->caption);
+    }
+    for (std::size_t m = 0; m < marks_.size(); ++m) {
+        const bool marked = legend && m < legend->marks.size();
+        if (marked) {
+            SetText(marks_[m], legend->marks[m].text);
+        }
+        Show(marks_[m], marked);
     }
     Show(legend_, legend.has_value());
 }

@@ -81,20 +81,22 @@ class PagePicture final {
 
   private:
     // What MakePicture made: each cell's elements in CellElements' order,
-    // and the legend's group, title, ends' texts and caption.
+    // the legend's group, title, ends' texts and caption, and its marks'
+    // values.
     struct Made;
 
     PagePicture(const PageBoard& board, const NumberFormat& format, Made made);
     static Made MakePicture(emscripten::val& container);
 
     struct CellElements {
-        CellElements(std::array<DrawnElement::Made, 5> made, PictureWrites& writes);
+        CellElements(std::array<DrawnElement::Made, 6> made, PictureWrites& writes);
 
         DrawnElement title;
         DrawnElement square;
         DrawnElement arrows;
         DrawnElement mark;
         DrawnElement unread;
+        DrawnElement number;
     };
 
     void DrawCell(int index, const CellPicture& cell);
@@ -109,6 +111,8 @@ class PagePicture final {
     DrawnElement minimumText_;
     DrawnElement maximumText_;
     DrawnElement captionText_;
+    // The values of the legend's marks, at kLegendMarkPlaces.
+    std::vector<DrawnElement> marks_;
     // What is drawn now; none before the first draw.
     std::optional<BoardPicture> drawn_;
 };

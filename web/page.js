@@ -225,6 +225,34 @@ import PageDecisions from "./page-decisions.js";
     };
   }
 
+  // The cells' numbers in the picture, shown or not: the picture's
+  // `data-numbers` is the one record of it, which the bar's button's state
+  // follows. They show in the picture alone: pressing the button while the
+  // picture is hidden shows it with them, and hiding the picture turns them
+  // off, so that a pressed button always means numbers in view. Only the
+  // attribute changes: the program draws every number with its cell.
+  function numbersSwitch(picture, button, pictures) {
+    function show(shown) {
+      picture.toggleAttribute("data-numbers", shown);
+      button.setAttribute("aria-pressed", String(shown));
+    }
+    return {
+      toggle: function () {
+        const shown = !picture.hasAttribute("data-numbers");
+        if (shown && picture.hidden) {
+          pictures.show(true);
+        }
+        show(shown);
+      },
+      // After the picture was shown or hidden.
+      follow: function () {
+        if (picture.hidden) {
+          show(false);
+        }
+      },
+    };
+  }
+
   // An open box stays whole in the middle of the visible part of the
   // screen, at any scale of the window and any zoom; its text scrolls when
   // the screen is too small for it. Placed before it opens, so that the
@@ -416,6 +444,8 @@ import PageDecisions from "./page-decisions.js";
   function wireBar(parts, pictures) {
     parts.scaleButton.addEventListener("click", parts.scaling.toggle);
     parts.pictureButton.addEventListener("click", pictures.toggle);
+    parts.numbersButton.addEventListener("click", parts.numbers.toggle);
+    parts.pictureButton.addEventListener("click", parts.numbers.follow);
     window.addEventListener("resize", parts.scaling.change);
     watchPixelRatio(parts.scaling.change);
   }
@@ -581,6 +611,7 @@ import PageDecisions from "./page-decisions.js";
   // where it fits beside the window at 100 %.
   function wire(program, parts, sizes, topDocument) {
     const pictures = pictureSwitch(program, parts.picture, parts.pictureButton, parts.scaling);
+    parts.numbers = numbersSwitch(parts.picture, parts.numbersButton, pictures);
     const box = messageBox(program, parts.dialog);
     const press = longPress(program, parts.tip, sizes);
     wireBar(parts, pictures);
@@ -615,6 +646,7 @@ import PageDecisions from "./page-decisions.js";
       bar: document.getElementById("Bar"),
       scaleButton: document.getElementById("Scale"),
       pictureButton: document.getElementById("ShowPicture"),
+      numbersButton: document.getElementById("ShowNumbers"),
     };
     const { decimal, minus, language } = pageLocale();
     const topDocument = isTopDocument();

@@ -23,6 +23,7 @@
 #include "engine/PolicyCode.h"
 #include "engine/PolicyEvaluation.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/ShortNumber.h"
 
 namespace pi::testing {
 namespace {
@@ -299,28 +300,28 @@ std::vector<DescriptionRow> DescriptionRows() {
         // Empty: the values' own range; else the start texts' bound, -10 .. 0.
         const char* gamma = "";
     } cases[] = {
-        {"obstacle", "O", "OSTACOLO", "OSTACOLO", "Row 4, column 8: obstacle",
-         "Riga 4, colonna 8: ostacolo"},
-        {"terminal", "T", "0", "TERMINALE", "Row 4, column 8: terminal cell",
-         "Riga 4, colonna 8: cella terminale"},
-        {"before initialisation", "", "", "", "Row 4, column 8: free cell; no value; no policy",
-         "Riga 4, colonna 8: cella libera; nessun valore; nessuna policy"},
+        {"obstacle", "O", "OSTACOLO", "OSTACOLO", "Row 3, column 7: obstacle",
+         "Riga 3, colonna 7: ostacolo"},
+        {"terminal", "T", "0", "TERMINALE", "Row 3, column 7: terminal cell",
+         "Riga 3, colonna 7: cella terminale"},
+        {"before initialisation", "", "", "", "Row 3, column 7: free cell; no value; no policy",
+         "Riga 3, colonna 7: cella libera; nessun valore; nessuna policy"},
         {"all four moves", "", "-1,5", "URDL",
-         "Row 4, column 8: free cell; value -1,5; moves up, right, down, left",
-         "Riga 4, colonna 8: cella libera; valore -1,5; mosse su, destra, giù, sinistra"},
+         "Row 3, column 7: free cell; value -1,5; moves up, right, down, left",
+         "Riga 3, colonna 7: cella libera; valore -1,5; mosse su, destra, giù, sinistra"},
         {"one move, the value written anew", "", "0.50", "D",
-         "Row 4, column 8: free cell; value 0,5; moves down",
-         "Riga 4, colonna 8: cella libera; valore 0,5; mosse giù"},
+         "Row 3, column 7: free cell; value 0,5; moves down",
+         "Riga 3, colonna 7: cella libera; valore 0,5; mosse giù"},
         {"unread", "", "OSTACOLO", "LR",
-         "Row 4, column 8: free cell; value unread (not a number); policy unread (not a code)",
-         "Riga 4, colonna 8: cella libera; valore non letto (non è un numero); policy non letta "
+         "Row 3, column 7: free cell; value unread (not a number); policy unread (not a code)",
+         "Riga 3, colonna 7: cella libera; valore non letto (non è un numero); policy non letta "
          "(non è un codice)"},
         {"inside the run's bound", "", "-9,5", "U",
-         "Row 4, column 8: free cell; value -9,5; moves up",
-         "Riga 4, colonna 8: cella libera; valore -9,5; mosse su", "0,9"},
+         "Row 3, column 7: free cell; value -9,5; moves up",
+         "Riga 3, colonna 7: cella libera; valore -9,5; mosse su", "0,9"},
         {"typed above the run's bound", "", "0,5", "U",
-         "Row 4, column 8: free cell; value 0,5, outside the scale: shown as its end; moves up",
-         "Riga 4, colonna 8: cella libera; valore 0,5, fuori dalla scala: mostrato come il suo "
+         "Row 3, column 7: free cell; value 0,5, outside the scale: shown as its end; moves up",
+         "Riga 3, colonna 7: cella libera; valore 0,5, fuori dalla scala: mostrato come il suo "
          "estremo; mosse su",
          "0,9"},
     };
@@ -544,6 +545,123 @@ TEST(BoardPictureTest, ShowsAValueOutsideTheBoundAsItsNearerEnd) {
         EXPECT_EQ(Cell(after, 42).paint.fill, c.fill) << c.text;
         EXPECT_EQ(after.legend, before.legend) << c.text;
         EXPECT_EQ(ChangedCells(before, after), std::vector<int>{42}) << c.text;
+    }
+}
+
+// A cell's number and a legend's mark: the value as the program writes it,
+// shortened to kShortNumberLength characters by rounding alone, never by a
+// digit of its integer part; the sign of a number too long where nothing
+// honest fits.
+struct ShortNumberRow {
+    const char* name;
+    double value;
+    const NumberFormat* format;
+    const char* shown;
+};
+
+class ShortensANumber : public ::testing::TestWithParam<ShortNumberRow> {};
+
+TEST_P(ShortensANumber, ToWhatFitsACellWithoutLying) {
+    const ShortNumberRow& row = GetParam();
+    const std::string shown = ShortNumberText(row.value, *row.format);
+    EXPECT_EQ(shown, row.shown);
+    std::size_t characters = 0;
+    for (const char byte : shown) {
+        characters += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    EXPECT_LE(characters, kShortNumberLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardPictureTest, ShortensANumber,
+    ::testing::Values(
+        ShortNumberRow{"zero", 0.0, &kComma, "0"},
+        ShortNumberRow{"negative zero", -0.0, &kComma, "0"},
+        ShortNumberRow{"whole", 100.0, &kComma, "100"},
+        ShortNumberRow{"as written, with a comma", -2.5, &kComma, "-2,5"},
+        ShortNumberRow{"as written, with a point and a minus sign", -2.5, &kDotAndMinusSign,
+                       "\u22122.5"},
+        ShortNumberRow{"rounded down", -2.7134, &kComma, "-2,713"},
+        ShortNumberRow{"rounded up", -13.45678, &kComma, "-13,46"},
+        ShortNumberRow{"rounded up into the integer part", 9.99999, &kComma, "10,000"},
+        ShortNumberRow{"a third", 1.0 / 3, &kComma, "0,3333"},
+        ShortNumberRow{"a wide minus sign takes one character", -1.0 / 3, &kDotAndMinusSign,
+                       "\u22120.333"},
+        ShortNumberRow{"rounded to a whole number", 12345.6, &kComma, "12346"},
+        ShortNumberRow{"six integer digits", 999999.4, &kComma, "999999"},
+        ShortNumberRow{"rounding up to seven digits takes the exponent", 999999.6, &kComma,
+                       "1E+06"},
+        ShortNumberRow{"seven integer digits in the exponent form", 1234567.0, &kComma, "1E+06"},
+        ShortNumberRow{"negative in the exponent form", -1234567.0, &kComma, "-1E+06"},
+        ShortNumberRow{"small, in decimals while a digit shows", 0.000123, &kComma, "0,0001"},
+        ShortNumberRow{"small, as written in the exponent form", 0.00001, &kComma, "1E-05"},
+        ShortNumberRow{"small, rounded in the exponent form", -0.0000456, &kComma, "-5E-05"},
+        ShortNumberRow{"the largest", 1.7976931348623157e308, &kComma, "2E+308"},
+        ShortNumberRow{"too long for any honest text", -1.5e-300, &kComma, "\u2026"},
+        ShortNumberRow{"too long, the largest below zero", -1.7976931348623157e308, &kComma,
+                       "\u2026"}),
+    RowName{});
+
+// Only a free cell whose value reads shows a number, the value shortened.
+TEST(BoardPictureTest, NumbersOnlyTheReadValuesOfFreeCells) {
+    MemoryBoard board = BoardOf("-13,45678", "URDL");
+    board.SetText(CellField::Griglia, 1, "O");
+    board.SetText(CellField::Griglia, 2, "T");
+    board.SetText(CellField::Vs, 3, "");
+    board.SetText(CellField::Vs, 4, "OSTACOLO");
+    board.SetText(CellField::Vs, 5, "1E999");
+    board.SetText(CellField::Vs, 6, "0.5");
+    const BoardPicture picture = PictureOf(board, kComma);
+    const struct {
+        const char* name;
+        int cell;
+        const char* number;
+    } cases[] = {
+        {"read", 0, "-13,46"},
+        {"obstacle", 1, ""},
+        {"terminal", 2, ""},
+        {"blank", 3, ""},
+        {"unread", 4, ""},
+        {"beyond a real", 5, ""},
+        {"read with a point", 6, "0,5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cell(picture, c.cell).number, c.number) << c.name;
+    }
+}
+
+// The legend's marks at its quarters, shortened as the cells' numbers, in
+// the user's format; none while both ends are one value.
+TEST(BoardPictureTest, MarksTheLegendsQuartersBetweenItsEnds) {
+    const struct {
+        const char* name;
+        const NumberFormat& format;
+        const char* low;
+        const char* high;
+        std::vector<std::string> marks;
+    } cases[] = {
+        {"whole quarters", kComma, "-10", "10", {"-5", "0", "5"}},
+        {"rounded", kComma, "-1", "0", {"-0,75", "-0,5", "-0,25"}},
+        {"a third", kDotAndMinusSign, "0", "1,3333333", {"0.3333", "0.6667", "1.0000"}},
+        {"too long for the exponent form", kComma, "-1E-300", "0", {"\u2026", "\u2026", "\u2026"}},
+        {"ends further apart than the largest double",
+         kComma,
+         "-1,7E+308",
+         "1,7E+308",
+         {"\u2026", "0", "9E+307"}},
+        {"equal ends", kComma, "2", "2", {}},
+    };
+    for (const auto& c : cases) {
+        MemoryBoard board = BoardOf(c.low, "URDL");
+        board.SetText(CellField::Vs, 50, c.high);
+        const BoardPicture picture = PictureOf(board, c.format);
+        ASSERT_TRUE(picture.legend.has_value()) << c.name;
+        std::vector<std::string> marks;
+        for (std::size_t m = 0; m < picture.legend->marks.size(); ++m) {
+            EXPECT_EQ(picture.legend->marks[m].place, kLegendMarkPlaces[m]) << c.name;
+            marks.push_back(picture.legend->marks[m].text);
+        }
+        EXPECT_EQ(marks, c.marks) << c.name;
     }
 }
 

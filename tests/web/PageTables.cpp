@@ -135,6 +135,15 @@ const char* KindName(CellKind kind) {
     return "free";
 }
 
+// The values of the legend's marks, from its lower end up.
+Json LegendMarks(const Legend& legend) {
+    Json marks = Json::array();
+    for (const LegendMark& mark : legend.marks) {
+        marks.push_back(mark.text);
+    }
+    return marks;
+}
+
 // What the page's picture of the board must show, in Italian, as the page
 // opened in it-IT reads and writes numbers: each cell's kind, fill, marks,
 // moves (in the order of kMoves) and text alternative, and the legend.
@@ -151,6 +160,7 @@ Json PictureInItalian(const Board& board) {
             {"unread", cell.valueState == ValueState::Unread},
             {"notACode", cell.policyState == PolicyState::NotACode},
             {"moves", cell.moves},
+            {"number", cell.number},
             {"description", cell.description},
         });
     }
@@ -158,6 +168,7 @@ Json PictureInItalian(const Board& board) {
     if (picture.legend) {
         legend = {{"minimum", picture.legend->minimumText},
                   {"maximum", picture.legend->maximumText},
+                  {"marks", LegendMarks(*picture.legend)},
                   {"description", picture.legend->description},
                   {"caption", picture.legend->caption}};
     }
@@ -278,11 +289,17 @@ Json PageTextsInEachLanguage() {
     return InEachLanguage([](const NumberFormat&) {
         const PageTexts texts = TextsOfPage();
         return Json{
-            {"guide", texts.guide},     {"toActual", texts.toActual},
-            {"toFit", texts.toFit},     {"scaleTitle", texts.scaleTitle},
-            {"picture", texts.picture}, {"pictureTitle", texts.pictureTitle},
-            {"licence", texts.licence}, {"guideTitle", texts.guideTitle},
+            {"guide", texts.guide},
+            {"toActual", texts.toActual},
+            {"toFit", texts.toFit},
+            {"scaleTitle", texts.scaleTitle},
+            {"picture", texts.picture},
+            {"pictureTitle", texts.pictureTitle},
+            {"licence", texts.licence},
+            {"guideTitle", texts.guideTitle},
             {"close", texts.close},
+            {"numbers", texts.numbers},
+            {"numbersTitle", texts.numbersTitle},
         };
     });
 }
@@ -540,6 +557,51 @@ Json ScaleTables() {
             {"edits", std::move(out)}};
 }
 
+// --- The cells' numbers ------------------------------------------------------
+
+// The numbers the picture shows in each language, in each cell and at the
+// legend's marks, and the cells' text alternatives, at states of the worked
+// example run in that language's format: after its first sweep, after its
+// fourth, and at its end; each with the texts and flags that give it.
+Json NumbersInEachLanguage() {
+    return InEachLanguage([](const NumberFormat& format) {
+        MemoryBoard board;
+        example::TypeWorld(board);
+        RecordingNotifier notifier;
+        Json states = Json::array();
+        const auto add = [&](const char* name) {
+            const BoardPicture picture = PictureOf(board, format);
+            Json numbers = Json::array();
+            Json descriptions = Json::array();
+            for (const CellPicture& cell : picture.cells) {
+                numbers.push_back(cell.number);
+                descriptions.push_back(cell.description);
+            }
+            states.push_back(
+                {{"name", name},
+                 {"texts", Texts(board)},
+                 {"flags", FlagList(FlagsOf(board))},
+                 {"numbers", std::move(numbers)},
+                 {"descriptions", std::move(descriptions)},
+                 {"marks", picture.legend ? LegendMarks(*picture.legend) : Json::array()}});
+        };
+        for (int step = 0; step < 10000; ++step) {
+            const std::optional<Button> next = NextStep(board);
+            if (!next || (step > 0 && *next == Button::Inizializza)) {
+                break;
+            }
+            RunButtonCommand(*next, board, format, notifier);
+            if (step == 1) {
+                add("after the first sweep");
+            } else if (step == 4) {
+                add("after the fourth sweep");
+            }
+        }
+        add("at the worked example's end");
+        return states;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -577,7 +639,9 @@ int main(int argc, char** argv) {
         {"pictureName", PictureName()},
         {"paints", Paints()},
         {"pageTexts", PageTextsInEachLanguage()},
-        {"pictureSize", {picture::kGrid, picture::kHeight}},
+        {"pictureSize", {picture::kWidth, picture::kHeight}},
+        {"pictureGrid", {picture::kGridLeft, picture::kGridTop, picture::kCell}},
+        {"numbers", NumbersInEachLanguage()},
         {"pictureGap", picture::kGap},
     };
     std::ofstream out(argv[1], std::ios::binary);

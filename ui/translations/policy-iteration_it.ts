@@ -5,7 +5,7 @@
     <name>BoardPicture</name>
     <message>
         <source>Row %1, column %2: obstacle</source>
-        <extracomment>The text alternative of an obstacle&apos;s cell in the picture of the board: %1 its row, %2 its column, both counted from 1 at the top left.</extracomment>
+        <extracomment>The text alternative of an obstacle&apos;s cell in the picture of the board: %1 its row, %2 its column, both counted from 0 at the top left, as the picture&apos;s row and column numbers and the boxes&apos; numbers count them.</extracomment>
         <translation>Riga %1, colonna %2: ostacolo</translation>
     </message>
     <message>
@@ -379,6 +379,16 @@ Abilitato dopo ogni passata, fino al miglioramento successivo.</translation>
         <source>Close</source>
         <extracomment>The button that closes the user guide.</extracomment>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <extracomment>The button of the page&apos;s bar that shows and hides each cell&apos;s value as a number in the picture of the board.</extracomment>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Each cell&apos;s V(s) as a number in the picture of the board</source>
+        <extracomment>The tooltip of the button that shows and hides the cells&apos; numbers.</extracomment>
+        <translation>Il V(s) di ogni cella come numero nell&apos;immagine della griglia</translation>
     </message>
 </context>
 <context>

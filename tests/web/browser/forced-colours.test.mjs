@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Under forced colours (a high-contrast theme), light and dark, every part
 // of the page keeps its ink visible in the system's colours: the bar, the
-// window's boxes, buttons and frames, the picture's arrows, marks and
-// legend, the message box and the guide. Each part's picture must hold
+// window's boxes, buttons and frames, the picture's arrows, marks, numbers
+// and legend, the message box and the guide. Each part's picture must hold
 // pixels that stand out from its background by a contrast ratio of at
 // least 3, the least a control's parts need.
 
@@ -84,9 +84,13 @@ async function rectangles(page, names) {
         const r = rect(cells.find((g) => !shown(g.children[2]) && !shown(g.children[3])));
         return r && { x: r.left - 2, y: r.top - 2, width: r.width + 4, height: r.height + 4 };
       },
-      "legend's least number": () => rect(picture?.querySelector(":scope > g:not([transform]) > text")),
+      "legend's least number": () => rect(picture?.querySelector(":scope > g[role=img]:not([transform]) > text")),
       "legend's greatest number": () =>
-        rect(picture?.querySelector(":scope > g:not([transform]) > text:last-of-type")),
+        rect(picture?.querySelectorAll(":scope > g[role=img]:not([transform]) > text")[1]),
+      "picture's number": () => rect(picture?.querySelector('text.number[display="inline"]')),
+      "row's number": () => rect(picture?.querySelector(".labels > text[text-anchor=end]")),
+      "column's number": () => rect(picture?.querySelector(".labels > text[text-anchor=middle]")),
+      "legend's mark": () => rect(picture?.querySelector('text.mark[display="inline"]')),
       "box's text": () => rect(document.querySelector("#Box .text")),
       "box's OK": () => rect(document.querySelector("#Box .ok")),
       "guide's text": () => rect(document.querySelector("#Guide .content p")),
@@ -156,6 +160,10 @@ async function checkForced(scheme, { newContext, pageUrl, tables, expectEqual, c
   ];
   expectEqual(`${scheme} forced colours: the bar, the window and the picture`,
     await visibility(page, scratch, windowParts), everywhere(windowParts));
+  await page.evaluate(() => document.getElementById("ShowNumbers")?.click());
+  const numberParts = ["picture's number", "row's number", "column's number", "legend's mark"];
+  expectEqual(`${scheme} forced colours: the picture's numbers`,
+    await visibility(page, scratch, numberParts), everywhere(numberParts));
 
   const failing = tables.failingClicks[0];
   await setState(page, failing.texts, failing.from);

@@ -17,8 +17,8 @@ const moveNames = ["U", "R", "D", "L"];
 
 // What the picture draws: each cell's fill, the ink of its arrows, the
 // moves its arrows point to (each arrow's point farthest from the cell's
-// centre gives its direction), its marks and its text alternative; the
-// legend; the picture's name.
+// centre gives its direction), its marks, its number and its text
+// alternative; the legend with its marks; the picture's name.
 async function drawn(page) {
   return page.evaluate((moveNames) => {
     const container = document.getElementById("Picture");
@@ -47,7 +47,7 @@ async function drawn(page) {
         ? document.getElementById(svg.getAttribute("aria-labelledby")).textContent
         : null,
       cells: cells.map((g) => {
-        const [title, square, arrows, mark, unread] = g.children;
+        const [title, square, arrows, mark, unread, number] = g.children;
         const moves = shown(arrows)
           ? arrows.getAttribute("d").split("Z").filter((p) => p.trim()).map(direction)
           : [];
@@ -58,6 +58,7 @@ async function drawn(page) {
           arrows: moves.length,
           mark: shown(mark),
           unread: shown(unread),
+          number: number && shown(number) ? number.textContent : "",
           description: title.textContent,
         };
       }),
@@ -65,6 +66,7 @@ async function drawn(page) {
         ? {
             minimum: legend.children[2].textContent,
             maximum: legend.children[3].textContent,
+            marks: Array.from(legend.querySelectorAll("text.mark")).filter(shown).map((t) => t.textContent),
             description: legend.children[0].textContent,
             caption: legend.children[4].textContent,
           }
@@ -85,6 +87,7 @@ function expected(cell) {
     arrows: moves.length,
     mark: cell.kind === "terminal" || cell.notACode,
     unread: cell.unread,
+    number: cell.number,
     description: cell.description,
   };
 }

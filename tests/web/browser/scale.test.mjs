@@ -9,8 +9,8 @@
 import { check } from "../support/fixture.mjs";
 import { edited, showPicture } from "../support/page-actions.mjs";
 
-// The legend as drawn (its ends, caption and text alternative, or null when
-// hidden), each cell's fill and text alternative.
+// The legend as drawn (its ends, marks, caption and text alternative, or
+// null when hidden), each cell's fill and text alternative.
 async function drawnScale(page) {
   return page.evaluate(() => {
     const groups = Array.from(document.querySelectorAll("#Picture svg > g[role=img]"));
@@ -22,6 +22,9 @@ async function drawnScale(page) {
           : {
               minimum: legend.children[2].textContent,
               maximum: legend.children[3].textContent,
+              marks: Array.from(legend.querySelectorAll("text.mark"))
+                .filter((t) => t.getAttribute("display") !== "none")
+                .map((t) => t.textContent),
               description: legend.children[0].textContent,
               caption: legend.children[4]?.textContent ?? null,
             },

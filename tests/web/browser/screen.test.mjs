@@ -3,6 +3,7 @@
 // the scale that fits, the bar's switch to 100 %, Enter moving to the next
 // box; and printed, on one landscape page.
 
+import { layoutUnit } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
 import { contextOptions, devices, touchDevices } from "../support/devices.mjs";
 import { withViewRect } from "../support/view-rect.mjs";
@@ -40,9 +41,10 @@ async function screen(page) {
   }));
 }
 
-// Rectangle `inner` lies inside `outer`, to a hundredth of a pixel.
+// Rectangle `inner` lies inside `outer`, to a hundredth of a pixel and the
+// engine's step of layout.
 function inside(inner, outer) {
-  const e = 0.01;
+  const e = 0.01 + layoutUnit;
   return (
     inner.left >= outer.left - e &&
     inner.top >= outer.top - e &&

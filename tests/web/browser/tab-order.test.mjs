@@ -9,7 +9,7 @@ import { lacking } from "../support/engines.mjs";
 import { check, devtools } from "../support/fixture.mjs";
 
 // The bar's controls that take the focus, in the page's order.
-const bar = ["OpenGuide", "Scale", "ShowPicture", "Source"];
+const bar = ["OpenGuide", "Scale", "ShowPicture", "ShowNumbers", "Source"];
 
 // Presses Tab, or Shift+Tab, `count` times, and gives the id of each
 // element that took the focus, in turn, and how many of the presses the
