@@ -53,8 +53,8 @@ std::string MoveName(Move move) {
 Words TranslatedWords() {
     Words words;
     //: The text alternative of an obstacle's cell in the picture of the board:
-    //: %1 its row, %2 its column, both counted from 0 at the top left, as the
-    //: picture's row and column numbers and the boxes' numbers count them.
+    //: %1 its row, %2 its column, both counted from 1 at the top left, as the
+    //: picture's row and column numbers and the failure reports count them.
     words.obstacle = PI_TR("BoardPicture", "Row %1, column %2: obstacle");
     //: The text alternative of a terminal cell in the picture of the board: %1
     //: its row, %2 its column.
@@ -233,8 +233,8 @@ BoardPicture PictureOf(const Board& board, const NumberFormat& format) {
     const Words words = TranslatedWords();
     for (int index = 0; index < kCellCount; ++index) {
         CellPicture& cell = picture.cells[static_cast<std::size_t>(index)];
-        const std::string row = std::to_string(index / kGridSide);
-        const std::string column = std::to_string(index % kGridSide);
+        const std::string row = std::to_string(index / kGridSide + 1);
+        const std::string column = std::to_string(index % kGridSide + 1);
         switch (cell.kind) {
             case CellKind::Obstacle:
                 cell.paint = kWallPaint;

@@ -75,7 +75,7 @@ struct CellPicture {
     // else empty.
     std::string number;
     // The cell's text alternative, in the user's language: its row and column
-    // counted from 0, as the boxes' numbers count them, its mark, its value
+    // counted from 1, as the picture's numbers count them, its mark, its value
     // as the program writes numbers and its moves; no text of the user's.
     // UTF-8.
     std::string description;

@@ -246,10 +246,10 @@ void Show(DrawnElement& element, bool shown) {
     }
 }
 
-// The rows' numbers left of the grid and the columns' above it, counted as
-// the boxes' numbers count them: the box of row r and column c is number
-// 10 r + c. Hidden from assistive technology: each cell's text alternative
-// names its row and column.
+// The rows' numbers left of the grid and the columns' above it, counted
+// from 1 as the reports and the cells' sums count them. Hidden from
+// assistive technology: each cell's text alternative names its row and
+// column.
 [[clang::minsize]] void CreateLabels(SvgElements& svg, int root) {
     const int labels = svg.Add(root, "g", {{"class", "labels"}, {"aria-hidden", "true"}});
     for (int n = 0; n < kGridSide; ++n) {
@@ -258,12 +258,12 @@ void Show(DrawnElement& element, bool shown) {
                  {"y", std::to_string(kGridTop + n * kCell + kCell / 2)},
                  {"text-anchor", "end"},
                  {"dominant-baseline", "central"}},
-                std::to_string(n));
+                std::to_string(n + 1));
         svg.Add(labels, "text",
                 {{"x", std::to_string(kGridLeft + n * kCell + kCell / 2)},
                  {"y", std::to_string(kGridTop - kLabelGap)},
                  {"text-anchor", "middle"}},
-                std::to_string(n));
+                std::to_string(n + 1));
     }
 }
 

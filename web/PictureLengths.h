@@ -11,7 +11,7 @@ namespace pi::picture {
 // picture is kWidth wide and kHeight high.
 inline constexpr int kCell = 36;
 inline constexpr int kGrid = kGridSide * kCell;
-inline constexpr int kGridLeft = 16;
+inline constexpr int kGridLeft = 18;
 inline constexpr int kGridTop = 14;
 inline constexpr int kWidth = kGridLeft + kGrid;
 // The rows' numbers end this far left of the grid, the columns' stand this

@@ -300,28 +300,28 @@ std::vector<DescriptionRow> DescriptionRows() {
         // Empty: the values' own range; else the start texts' bound, -10 .. 0.
         const char* gamma = "";
     } cases[] = {
-        {"obstacle", "O", "OSTACOLO", "OSTACOLO", "Row 3, column 7: obstacle",
-         "Riga 3, colonna 7: ostacolo"},
-        {"terminal", "T", "0", "TERMINALE", "Row 3, column 7: terminal cell",
-         "Riga 3, colonna 7: cella terminale"},
-        {"before initialisation", "", "", "", "Row 3, column 7: free cell; no value; no policy",
-         "Riga 3, colonna 7: cella libera; nessun valore; nessuna policy"},
+        {"obstacle", "O", "OSTACOLO", "OSTACOLO", "Row 4, column 8: obstacle",
+         "Riga 4, colonna 8: ostacolo"},
+        {"terminal", "T", "0", "TERMINALE", "Row 4, column 8: terminal cell",
+         "Riga 4, colonna 8: cella terminale"},
+        {"before initialisation", "", "", "", "Row 4, column 8: free cell; no value; no policy",
+         "Riga 4, colonna 8: cella libera; nessun valore; nessuna policy"},
         {"all four moves", "", "-1,5", "URDL",
-         "Row 3, column 7: free cell; value -1,5; moves up, right, down, left",
-         "Riga 3, colonna 7: cella libera; valore -1,5; mosse su, destra, giù, sinistra"},
+         "Row 4, column 8: free cell; value -1,5; moves up, right, down, left",
+         "Riga 4, colonna 8: cella libera; valore -1,5; mosse su, destra, giù, sinistra"},
         {"one move, the value written anew", "", "0.50", "D",
-         "Row 3, column 7: free cell; value 0,5; moves down",
-         "Riga 3, colonna 7: cella libera; valore 0,5; mosse giù"},
+         "Row 4, column 8: free cell; value 0,5; moves down",
+         "Riga 4, colonna 8: cella libera; valore 0,5; mosse giù"},
         {"unread", "", "OSTACOLO", "LR",
-         "Row 3, column 7: free cell; value unread (not a number); policy unread (not a code)",
-         "Riga 3, colonna 7: cella libera; valore non letto (non è un numero); policy non letta "
+         "Row 4, column 8: free cell; value unread (not a number); policy unread (not a code)",
+         "Riga 4, colonna 8: cella libera; valore non letto (non è un numero); policy non letta "
          "(non è un codice)"},
         {"inside the run's bound", "", "-9,5", "U",
-         "Row 3, column 7: free cell; value -9,5; moves up",
-         "Riga 3, colonna 7: cella libera; valore -9,5; mosse su", "0,9"},
+         "Row 4, column 8: free cell; value -9,5; moves up",
+         "Riga 4, colonna 8: cella libera; valore -9,5; mosse su", "0,9"},
         {"typed above the run's bound", "", "0,5", "U",
-         "Row 3, column 7: free cell; value 0,5, outside the scale: shown as its end; moves up",
-         "Riga 3, colonna 7: cella libera; valore 0,5, fuori dalla scala: mostrato come il suo "
+         "Row 4, column 8: free cell; value 0,5, outside the scale: shown as its end; moves up",
+         "Riga 4, colonna 8: cella libera; valore 0,5, fuori dalla scala: mostrato come il suo "
          "estremo; mosse su",
          "0,9"},
     };

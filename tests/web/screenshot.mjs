@@ -3,18 +3,26 @@
 // worked example, the state the README's picture of the desktop window
 // shows: a picture of the window as the page draws it, and, when a second
 // file is named, the picture of the board the page draws beside it then.
+// When a third is named, the series of pictures of the first evaluation, as
+// the book shows it: the board at sweeps k = 0 (just initialised), 1, 2, 3
+// and 10, and at the sweep that ends it, with the values' numbers, three
+// to a row, each with its k.
 //
-//   node screenshot.mjs PAGE TABLES OUTPUT.png [PICTURE.png]
+//   node screenshot.mjs PAGE TABLES OUTPUT.png [PICTURE.png [SERIES.png]]
 
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
-const [pagePath, tablesPath, output, pictureOutput] = process.argv.slice(2);
+const [pagePath, tablesPath, output, pictureOutput, seriesOutput] = process.argv.slice(2);
 if (!output) {
   console.error("usage: node screenshot.mjs PAGE TABLES OUTPUT.png");
   process.exit(2);
 }
+// The sweeps of the first evaluation that the series shows; the last
+// picture is of the sweep whose message ends the evaluation.
+const seriesSweeps = [0, 1, 2, 3, 10];
+
 const tables = JSON.parse(readFileSync(tablesPath, "utf8"));
 const browser = await chromium.launch({
   executablePath: process.env.PI_CHROMIUM || "/usr/bin/chromium",
@@ -55,4 +63,59 @@ if (pictureOutput) {
   await page.click("#ShowPicture");
   await page.locator("#Picture").screenshot({ path: pictureOutput });
 }
+if (seriesOutput) {
+  await drawSeries(seriesOutput);
+}
 await browser.close();
+
+async function drawSeries(path) {
+  const run = await browser.newPage({ locale: "it-IT", viewport: { width: 1920, height: 1080 } });
+  await run.goto(pathToFileURL(pagePath).href);
+  await run.waitForSelector("html[data-ready=true]");
+  await run.evaluate(
+    ({ ids, texts }) => {
+      ids.forEach((id, i) => {
+        document.getElementById(id).value = texts[i];
+      });
+    },
+    { ids: tables.boxes, texts: tables.example.texts },
+  );
+  // The picture at 100 %, with its numbers, as the book's figure has them.
+  await run.click("#Scale");
+  await run.click("#ShowNumbers");
+  const shots = [];
+  const shoot = async (label) => {
+    shots.push({ label, data: (await run.locator("#Picture svg").screenshot()).toString("base64") });
+  };
+  await run.click('[id="Inizializza"]');
+  await shoot("k = 0");
+  for (let k = 1; ; ++k) {
+    await run.click('[id="Evaluation"]');
+    const ended = await run.evaluate(() => document.getElementById("Box").open);
+    if (ended) {
+      await run.keyboard.press("Enter");
+      await shoot(`k = ${k}`);
+      break;
+    }
+    if (seriesSweeps.includes(k)) {
+      await shoot(`k = ${k}`);
+    }
+  }
+  await run.close();
+  // The six side by side, three to a row, in a page of their own.
+  const sheet = await browser.newPage({ viewport: { width: 100, height: 100 } });
+  await sheet.setContent(
+    `<body style="margin:0;background:#fff;font:bold 18px sans-serif">` +
+      `<div id="series" style="display:inline-grid;grid-template-columns:repeat(3,auto);gap:12px 24px;padding:8px">` +
+      shots
+        .map(
+          (shot) =>
+            `<figure style="margin:0;text-align:center"><figcaption>${shot.label}</figcaption>` +
+            `<img src="data:image/png;base64,${shot.data}"></figure>`,
+        )
+        .join("") +
+      `</div></body>`,
+  );
+  await sheet.locator("#series").screenshot({ path });
+  await sheet.close();
+}

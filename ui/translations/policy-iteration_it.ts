@@ -5,7 +5,7 @@
     <name>BoardPicture</name>
     <message>
         <source>Row %1, column %2: obstacle</source>
-        <extracomment>The text alternative of an obstacle&apos;s cell in the picture of the board: %1 its row, %2 its column, both counted from 0 at the top left, as the picture&apos;s row and column numbers and the boxes&apos; numbers count them.</extracomment>
+        <extracomment>The text alternative of an obstacle&apos;s cell in the picture of the board: %1 its row, %2 its column, both counted from 1 at the top left, as the picture&apos;s row and column numbers and the failure reports count them.</extracomment>
         <translation>Riga %1, colonna %2: ostacolo</translation>
     </message>
     <message>

@@ -127,7 +127,7 @@ async function checkNumbers({ page, tables, expectEqual, setState, state }, loca
 }
 
 // The rows' numbers left of the grid, centred on their rows, and the
-// columns' above it, centred on their columns: 0 to 9, as the boxes count.
+// columns' above it, centred on their columns: 1 to 10, as the reports count.
 async function checkLabels({ page, tables, expectEqual }) {
   await showPicture(page);
   const shown = await shownNumbers(page);
@@ -136,15 +136,15 @@ async function checkLabels({ page, tables, expectEqual }) {
   const rows = shown.labels.filter((l) => l.right <= left);
   const columns = shown.labels.filter((l) => l.bottom <= top);
   const near = (a, b) => Math.abs(a - b) <= 1;
-  const digits = Array.from({ length: 10 }, (_, i) => String(i));
+  const digits = Array.from({ length: 10 }, (_, i) => String(i + 1));
   expectEqual(
-    "row numbers: 0 to 9 left of the grid, each centred on its row",
-    rows.map((l) => [l.text, near(l.y, top + (Number(l.text) + 0.5) * cell)]),
+    "row numbers: 1 to 10 left of the grid, each centred on its row",
+    rows.map((l) => [l.text, near(l.y, top + (Number(l.text) - 0.5) * cell)]),
     digits.map((d) => [d, true]),
   );
   expectEqual(
-    "column numbers: 0 to 9 above the grid, each centred on its column",
-    columns.map((l) => [l.text, near(l.x, left + (Number(l.text) + 0.5) * cell)]),
+    "column numbers: 1 to 10 above the grid, each centred on its column",
+    columns.map((l) => [l.text, near(l.x, left + (Number(l.text) - 0.5) * cell)]),
     digits.map((d) => [d, true]),
   );
   expectEqual("labels: twenty, none elsewhere", shown.labels.length, 20);
