@@ -347,6 +347,7 @@ PagePicture::Made PagePicture::MakePicture(val& container) {
         const int group = svg.Add(
             root, "g",
             {{"role", "img"},
+             {"id", CellId(index)},
              {"transform", "translate(" + std::to_string(x) + " " + std::to_string(y) + ")"}});
         cells.push_back({
             svg.AddDrawn(group, "title", {}),
@@ -408,6 +409,15 @@ void PagePicture::Draw() {
     }
     drawn_ = std::move(picture);
     writes_.Flush();
+}
+
+std::string PagePicture::CellId(int index) {
+    return "PictureCell" + std::to_string(index);
+}
+
+const std::string& PagePicture::DescriptionOf(int index) const {
+    static const std::string none;
+    return drawn_ ? drawn_->cells[static_cast<std::size_t>(index)].description : none;
 }
 
 void PagePicture::DrawCell(int index, const CellPicture& cell) {

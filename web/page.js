@@ -225,6 +225,88 @@ import PageDecisions from "./page-decisions.js";
     };
   }
 
+  // The panel of a cell's sums beside the picture. The program computes
+  // the sums of the panel's cell from the window's texts as they are, at
+  // once and after every draw of the picture, only while it is shown, and
+  // gives them to `write`, which sets them as text. The pointer and the
+  // keyboard choose the cell (sumsStep); a press on the picture or the
+  // panel leaves the focus where it was (pressKeepsFocus). The picture is
+  // one Tab stop, whose current cell the arrow keys move: it names that
+  // cell as its active descendant, ringed, and the panel's hidden summary
+  // tells the new value and the winner. The panel's own text scrolls.
+  function sumsPanel(program, { main, form, picture }) {
+    const facts = program.pictureFacts();
+    const svg = picture.querySelector("svg");
+    const panel = document.getElementById("Sums");
+    const part = (name) => panel.querySelector(name);
+    const [heading, hint, sweep, scores, summary] = ["h2", ".hint", ".sweep", ".scores", ".summary"].map(part);
+    const cells = facts.cellIds.map((id) => document.getElementById(id));
+    const cellOf = new Map(cells.map((group, i) => [group, i]));
+    main.style.setProperty("--window-width", form.style.width);
+    main.style.setProperty("--window-height", form.style.height);
+    picture.append(panel);
+    panel.setAttribute("aria-label", facts.sumsName);
+    heading.textContent = facts.sumsName;
+    hint.textContent = facts.sumsHint;
+    svg.setAttribute("tabindex", "0");
+    const square = cells[0].querySelector("rect");
+    const ring = document.createElementNS(svg.namespaceURI, "rect");
+    ring.setAttribute("class", "ring");
+    ring.setAttribute("width", square.getAttribute("width"));
+    ring.setAttribute("height", square.getAttribute("height"));
+    svg.append(ring);
+    let state = decide.noSums;
+    let telling = false;
+    function write(cell, description, sweepText, scoresText) {
+      heading.textContent = description;
+      hint.hidden = true;
+      sweep.textContent = sweepText;
+      scores.textContent = scoresText;
+      if (telling) {
+        summary.textContent = decide.sumsSummary(sweepText, scoresText);
+      }
+    }
+    function step(event, tell = false) {
+      const before = decide.sumsCell(state);
+      state = decide.sumsStep(state, event);
+      const cell = decide.sumsCell(state);
+      if (cell === before && !tell) {
+        return;
+      }
+      ring.setAttribute("transform", cells[cell].getAttribute("transform"));
+      svg.setAttribute("aria-activedescendant", facts.cellIds[cell]);
+      telling = tell;
+      program.showSums(cell, write);
+      telling = false;
+    }
+    function pointed(type) {
+      return function (event) {
+        const cell = event.target instanceof Element ? cellOf.get(event.target.closest("g")) : undefined;
+        if (cell !== undefined) {
+          step({ type, cell });
+        }
+      };
+    }
+    svg.addEventListener("pointerover", pointed("over"));
+    svg.addEventListener("pointerdown", pointed("press"));
+    svg.addEventListener("focus", function () {
+      step({ type: "key", cell: decide.sumsCell(state) ?? 0 }, true);
+    });
+    svg.addEventListener("keydown", function (event) {
+      const key = {
+        key: decide.keyName(event.key, event.code),
+        ctrl: event.ctrlKey,
+        alt: event.altKey,
+        meta: event.metaKey,
+      };
+      const cell = decide.cellAfterKey(key, decide.sumsCell(state) ?? 0, facts.gridSide);
+      if (cell !== null) {
+        event.preventDefault();
+        step({ type: "key", cell }, true);
+      }
+    });
+  }
+
   // An open box stays whole in the middle of the visible part of the
   // screen, at any scale of the window and any zoom; its text scrolls when
   // the screen is too small for it. Placed before it opens, so that the
@@ -590,6 +672,7 @@ import PageDecisions from "./page-decisions.js";
     wireBox(parts, box, sizes);
     wireView(parts, press, sizes);
     wireStart(parts.form, topDocument);
+    sumsPanel(program, parts);
     pictures.show(parts.scaling.fitsBeside());
   }
 
