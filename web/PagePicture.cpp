@@ -334,6 +334,7 @@ PagePicture::Made PagePicture::MakePicture(val& container) {
                 {{"width", std::to_string(kGrid)},
                  {"height", std::to_string(kHeight)},
                  {"viewBox", "0 0 " + std::to_string(kGrid) + " " + std::to_string(kHeight)},
+                 {"id", "BoardPicture"},
                  {"role", "group"},
                  {"aria-labelledby", "PictureName"}});
     svg.Add(root, "title", {{"id", "PictureName"}}, BoardPictureName());
