@@ -302,7 +302,8 @@ const measureClicks = async (pageUrl, rounds) => {
   };
 
   // The three clicks again with the picture of the board shown beside the
-  // window, which each of them redraws; the window keeps its place.
+  // window, which each of them redraws, and the sums of its panel's cell;
+  // the window keeps its place.
   const showPicture = async (shown) => {
     await page.evaluate((shown) => {
       const button = document.getElementById("ShowPicture");
@@ -310,6 +311,13 @@ const measureClicks = async (pageUrl, rounds) => {
         button.click();
       }
     }, shown);
+    // Shown, its panel shows the sums of a free cell of the worked
+    // example's block, which every click computes anew.
+    if (shown) {
+      await page.evaluate(() =>
+        document.getElementById("PictureCell34")?.dispatchEvent(new PointerEvent("pointerdown", { bubbles: true })),
+      );
+    }
     middleOf = await middles();
   };
   await browser.startTracing(page, { categories: ["input", "blink.user_timing"] });

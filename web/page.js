@@ -249,11 +249,17 @@ import PageDecisions from "./page-decisions.js";
     heading.textContent = facts.sumsName;
     hint.textContent = facts.sumsHint;
     svg.setAttribute("tabindex", "0");
+    // The ring: a light line under the focus's, seen on every fill.
     const square = cells[0].querySelector("rect");
-    const ring = document.createElementNS(svg.namespaceURI, "rect");
+    const ring = document.createElementNS(svg.namespaceURI, "g");
     ring.setAttribute("class", "ring");
-    ring.setAttribute("width", square.getAttribute("width"));
-    ring.setAttribute("height", square.getAttribute("height"));
+    for (const line of ["under", "over"]) {
+      const rect = document.createElementNS(svg.namespaceURI, "rect");
+      rect.setAttribute("class", line);
+      rect.setAttribute("width", square.getAttribute("width"));
+      rect.setAttribute("height", square.getAttribute("height"));
+      ring.append(rect);
+    }
     svg.append(ring);
     let state = decide.noSums;
     let telling = false;

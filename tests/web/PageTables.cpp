@@ -572,32 +572,31 @@ Json SumsTables() {
     };
     Json out = Json::array();
     for (const Case& c : cases) {
-        out.push_back({{"name", c.name},
-                       {"cell", c.cell},
-                       {"sums", InEachLanguage([&](const NumberFormat& format) {
-                            MemoryBoard board;
-                            example::TypeWorld(board);
-                            RecordingNotifier notifier;
-                            RunButtonCommand(Button::Inizializza, board, format, notifier);
-                            RunButtonCommand(Button::Evaluation, board, format, notifier);
-                            if (c.box) {
-                                SetTextOf(board, *c.box, c.text);
-                            }
-                            const BoardPicture picture = PictureOf(board, format);
-                            return Json{
-                                {"texts", Texts(board)},
-                                {"flags", FlagList(FlagsOf(board))},
-                                {"heading",
-                                 picture.cells[static_cast<std::size_t>(c.cell)].description},
-                                {"sweep", SweepWorkingText(board, format, c.cell)},
-                                {"scores", ImprovementScoresText(board, format, c.cell)},
-                            };
-                        })}});
+        const auto sums = [&](const NumberFormat& format) {
+            MemoryBoard board;
+            example::TypeWorld(board);
+            RecordingNotifier notifier;
+            RunButtonCommand(Button::Inizializza, board, format, notifier);
+            RunButtonCommand(Button::Evaluation, board, format, notifier);
+            if (c.box) {
+                SetTextOf(board, *c.box, c.text);
+            }
+            const BoardPicture picture = PictureOf(board, format);
+            return Json{
+                {"texts", Texts(board)},
+                {"flags", FlagList(FlagsOf(board))},
+                {"heading", picture.cells[static_cast<std::size_t>(c.cell)].description},
+                {"sweep", SweepWorkingText(board, format, c.cell)},
+                {"scores", ImprovementScoresText(board, format, c.cell)},
+            };
+        };
+        out.push_back({{"name", c.name}, {"cell", c.cell}, {"sums", InEachLanguage(sums)}});
     }
-    return {{"cases", std::move(out)}, {"panel", InEachLanguage([](const NumberFormat&) {
-                 const SumsPanelTexts texts = TextsOfSumsPanel();
-                 return Json{{"name", texts.name}, {"hint", texts.hint}};
-             })}};
+    const auto panel = [](const NumberFormat&) {
+        const SumsPanelTexts texts = TextsOfSumsPanel();
+        return Json{{"name", texts.name}, {"hint", texts.hint}};
+    };
+    return {{"cases", std::move(out)}, {"panel", InEachLanguage(panel)}};
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ check("axe-core with the panel of sums showing a cell", { locale: "it-IT" }, asy
   const free = tables.sums.cases[0];
   await setState(page, free.sums["it-IT"].texts, free.sums["it-IT"].flags);
   await showPicture(page);
-  await page.focus("#BoardPicture");
+  await page.evaluate(() => document.getElementById("BoardPicture").focus());
   await page.keyboard.press("ArrowRight");
   expectEqual(
     "axe-core: the panel shows a cell",

@@ -107,7 +107,9 @@ check("the whole page by Tab", { locale: "it-IT" }, async ({ page, tables, expec
       await setState(page, await (await state(page)).texts, flags);
       const all = [...bar, ...enabledOf(tables, flags), ...(picture ? pictureStops : [])];
       const where = `with the picture ${picture ? "shown" : "hidden"} and flags ${JSON.stringify(flags)}`;
+      // The walk before may have scrolled the page down to the picture's panel.
       const title = await page.evaluate(() => {
+        window.scrollTo(0, 0);
         const r = document.querySelector("#Bar .release").getBoundingClientRect();
         return [r.left + 2, r.top + r.height / 2];
       });
