@@ -262,12 +262,37 @@ import PageDecisions from "./page-decisions.js";
     }
     svg.append(ring);
     let state = decide.noSums;
+    let choosing = false;
     let telling = false;
-    function write(cell, description, sweepText, scoresText) {
-      heading.textContent = description;
+    // The sums the program gave last, [description, sweep, scores], and
+    // whether they wait for the frame after the next to be shown.
+    let latest = null;
+    let waiting = false;
+    // A text written again as it was would lay the panel out again.
+    const setText = (element, text) => {
+      if (element.textContent !== text) {
+        element.textContent = text;
+      }
+    };
+    function showLatest() {
+      waiting = false;
+      const [description, sweepText, scoresText] = latest;
+      setText(heading, description);
       hint.hidden = true;
-      sweep.textContent = sweepText;
-      scores.textContent = scoresText;
+      setText(sweep, sweepText);
+      setText(scores, scoresText);
+    }
+    // The sums of a choice are shown at once; those after a command or an
+    // edit once the frame that shows the window's new texts is drawn, so
+    // that the window's answer to a click waits for no panel.
+    function write(cell, description, sweepText, scoresText) {
+      latest = [description, sweepText, scoresText];
+      if (choosing) {
+        showLatest();
+      } else if (!waiting) {
+        waiting = true;
+        requestAnimationFrame(() => setTimeout(showLatest));
+      }
       if (telling) {
         summary.textContent = decide.sumsSummary(sweepText, scoresText);
       }
@@ -281,8 +306,10 @@ import PageDecisions from "./page-decisions.js";
       }
       ring.setAttribute("transform", cells[cell].getAttribute("transform"));
       svg.setAttribute("aria-activedescendant", facts.cellIds[cell]);
+      choosing = true;
       telling = tell;
       program.showSums(cell, write);
+      choosing = false;
       telling = false;
     }
     function pointed(type) {

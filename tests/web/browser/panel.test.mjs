@@ -78,6 +78,12 @@ async function ready(page, sums, setState) {
   });
 }
 
+// Once the frame after the page's last change is drawn, when the panel
+// shows the sums a command or an edit renewed.
+async function settled(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+}
+
 const expected = ({ heading, sweep, scores }) => ({ heading, hint: null, sweep, scores });
 
 // Before any choice the panel names itself and shows its hint.
@@ -217,6 +223,7 @@ check("panel: the sums of the next click", {}, async ({ openPage, release, table
       const { sweep, scores } = await panel(page);
       lines.push((next === "Evaluation" ? sweep : scores).split("\n").at(-1));
     }
+    const before = await panel(page);
     await click(page, next);
     if ((await dialog(page)).open) {
       await closeBox(page);
@@ -224,6 +231,17 @@ check("panel: the sums of the next click", {}, async ({ openPage, release, table
     const written = await page.evaluate(
       ({ cells, field }) => cells.map((cell) => document.getElementById(`${field}(${cell})`).value),
       { cells, field: next === "Evaluation" ? "Vs" : "Policy" },
+    );
+    // The panel, after the click's frame, shows its cell's sums anew, as a
+    // fresh choice of the cell computes them; a sweep changes them.
+    await settled(page);
+    const renewed = await panel(page);
+    await page.mouse.click(...(await cellMiddle(page, cells[0])));
+    await page.mouse.click(...(await cellMiddle(page, cells.at(-1))));
+    expectEqual(
+      `after step ${k + 1}, the panel renewed by the click`,
+      [renewed, next === "Evaluation" && renewed.sweep === before.sweep],
+      [await panel(page), false],
     );
     const agrees = (line, text) => line.endsWith(`: ${text}`) || line.includes(`: ${text}, `);
     expectEqual(
