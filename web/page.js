@@ -249,18 +249,17 @@ import PageDecisions from "./page-decisions.js";
     heading.textContent = facts.sumsName;
     hint.textContent = facts.sumsHint;
     svg.setAttribute("tabindex", "0");
-    // The ring: a light line under the focus's, seen on every fill.
+    // The ring: a light line under the focus's, seen on every fill; two
+    // squares after the picture's groups.
     const square = cells[0].querySelector("rect");
-    const ring = document.createElementNS(svg.namespaceURI, "g");
-    ring.setAttribute("class", "ring");
-    for (const line of ["under", "over"]) {
+    const ring = ["under", "over"].map(function (line) {
       const rect = document.createElementNS(svg.namespaceURI, "rect");
-      rect.setAttribute("class", line);
+      rect.setAttribute("class", `ring ${line}`);
       rect.setAttribute("width", square.getAttribute("width"));
       rect.setAttribute("height", square.getAttribute("height"));
-      ring.append(rect);
-    }
-    svg.append(ring);
+      svg.append(rect);
+      return rect;
+    });
     let state = decide.noSums;
     let choosing = false;
     let telling = false;
@@ -304,7 +303,9 @@ import PageDecisions from "./page-decisions.js";
       if (cell === before && !tell) {
         return;
       }
-      ring.setAttribute("transform", cells[cell].getAttribute("transform"));
+      for (const rect of ring) {
+        rect.setAttribute("transform", cells[cell].getAttribute("transform"));
+      }
       svg.setAttribute("aria-activedescendant", facts.cellIds[cell]);
       choosing = true;
       telling = tell;
@@ -320,6 +321,11 @@ import PageDecisions from "./page-decisions.js";
         }
       };
     }
+    // WebKit gives a focusable element the focus on a mouse's press even
+    // when its pointerdown is cancelled.
+    picture.addEventListener("mousedown", function (event) {
+      event.preventDefault();
+    });
     svg.addEventListener("pointerover", pointed("over"));
     svg.addEventListener("pointerdown", pointed("press"));
     svg.addEventListener("focus", function () {
