@@ -342,7 +342,7 @@ async function checkPictureToggle({ openPage, release, tables, expectEqual, setS
     // A press on the picture leaves the focus where it was.
     if (on) {
       await page.focus('[id="Vs(44)"]');
-      const box = await page.evaluate(() => document.querySelector("#Picture svg").getBoundingClientRect());
+      const box = await page.evaluate(withViewRect((_, viewRect) => viewRect(document.querySelector("#Picture svg"))));
       await page.mouse.click(box.left + box.width / 2, box.top + 20);
       expectEqual(`${name}: a press on it takes no focus`, (await state(page)).focus, "Vs(44)");
     }
