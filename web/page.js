@@ -264,7 +264,7 @@ import PageDecisions from "./page-decisions.js";
     let choosing = false;
     let telling = false;
     // The sums the program gave last, [description, sweep, scores], and
-    // whether they wait for the frame after the next to be shown.
+    // whether they wait to be shown.
     let latest = null;
     let waiting = false;
     // A text written again as it was would lay the panel out again.
@@ -321,8 +321,9 @@ import PageDecisions from "./page-decisions.js";
         }
       };
     }
-    // WebKit gives a focusable element the focus on a mouse's press even
-    // when its pointerdown is cancelled.
+    // A mouse's press on the picture or the panel, both focusable, gives
+    // neither the focus, whatever an engine makes of the cancelled
+    // pointerdown before it.
     picture.addEventListener("mousedown", function (event) {
       event.preventDefault();
     });
