@@ -107,6 +107,17 @@ check("panel: its hint before a cell is chosen", {}, async ({ openPage, release,
   }
 });
 
+// The window's last enabled control in its Tab order, with the buttons'
+// flags `flags`.
+function lastControl(tables, flags) {
+  return tables.tabOrder
+    .filter((id) => {
+      const button = tables.buttons.indexOf(id);
+      return button < 0 || flags[button];
+    })
+    .at(-1);
+}
+
 // The pointer on a cell shows its sums; a click pins it, kept while the
 // pointer crosses another cell; neither moves the focus nor changes the
 // window.
@@ -161,11 +172,7 @@ check("panel: by keyboard", {}, async ({ openPage, release, tables, expectEqual,
     for (const c of tables.sums.cases) {
       const sums = c.sums[locale];
       await ready(page, sums, setState);
-      const last = tables.tabOrder.filter((id) => {
-        const button = tables.buttons.indexOf(id);
-        return button < 0 || sums.flags[button];
-      }).at(-1);
-      await page.focus(`[id="${last}"]`);
+      await page.focus(`[id="${lastControl(tables, sums.flags)}"]`);
       const before = await windowState(page);
       await page.keyboard.press("Tab");
       await page.keyboard.press("Control+Home");
@@ -250,5 +257,26 @@ check("panel: the sums of the next click", {}, async ({ openPage, release, table
       written,
     );
   }
+  await release(page);
+});
+
+// Tab from the window's last control enters the picture at the cell chosen
+// last, else at the first, and names it to a screen reader. Last in this
+// file: its page keeps a cell chosen.
+check("panel: Tab enters the picture", {}, async ({ openPage, release, tables, expectEqual, state }) => {
+  const page = await openPage("en-US", { viewport: { width: 1366, height: 768 } });
+  await showPicture(page);
+  const entered = async () => {
+    await page.focus(`[id="${lastControl(tables, (await state(page)).flags)}"]`);
+    await page.keyboard.press("Tab");
+    return page.evaluate(() => {
+      const svg = document.activeElement;
+      const current = document.getElementById(svg.getAttribute("aria-activedescendant"));
+      return [svg.id, current.id, document.querySelector("#Sums h2").textContent === current.querySelector("title").textContent];
+    });
+  };
+  expectEqual("Tab enters the picture at its first cell", await entered(), ["BoardPicture", "PictureCell0", true]);
+  await page.mouse.click(...(await cellMiddle(page, 57)));
+  expectEqual("Tab enters the picture at the cell clicked last", await entered(), ["BoardPicture", "PictureCell57", true]);
   await release(page);
 });
