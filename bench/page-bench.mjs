@@ -305,8 +305,9 @@ const measureClicks = async (pageUrl, rounds) => {
   };
 
   // The three clicks again with the picture of the board shown beside the
-  // window, which each of them redraws, and again with its numbers shown,
-  // where the page has them; the window keeps its place.
+  // window, which each of them redraws, with the sums of its panel's cell,
+  // and again with its numbers shown, where the page has them; the window
+  // keeps its place.
   const hasNumbers = await page.evaluate(() => document.getElementById("ShowNumbers") !== null);
   const showPicture = async (shown, numbers = false) => {
     await page.evaluate(
@@ -323,6 +324,13 @@ const measureClicks = async (pageUrl, rounds) => {
       },
       [shown, numbers],
     );
+    // Shown, its panel shows the sums of a free cell of the worked
+    // example's block, which every click computes anew.
+    if (shown) {
+      await page.evaluate(() =>
+        document.getElementById("PictureCell34")?.dispatchEvent(new PointerEvent("pointerdown", { bubbles: true })),
+      );
+    }
     middleOf = await middles();
   };
   const views = [

@@ -13,11 +13,15 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/BoardFields.h"
 #include "engine/CommandFailure.h"
+#include "engine/MemoryBoard.h"
 #include "engine/NumberFormat.h"
+#include "ui/CellWorking.h"
 #include "ui/Click.h"
 #include "ui/Language.h"
 #include "ui/PageTexts.h"
+#include "ui/SumsPanelTexts.h"
 #include "ui/TranslationTable.h"
 #include "web/PageBoard.h"
 #include "web/PageHelp.h"
@@ -81,7 +85,20 @@ struct Page {
     void DrawPicture() {
         if (!pictureElement["hidden"].as<bool>()) {
             picture.Draw();
+            WriteSums();
         }
+    }
+
+    // Gives the panel beside the picture the sums of its cell, computed from
+    // the texts as they are now: what the next click reads.
+    void WriteSums() {
+        if (!sumsCell || sumsWriter.isNull()) {
+            return;
+        }
+        const MemoryBoard texts = board.Texts();
+        const int cell = *sumsCell;
+        sumsWriter(cell, picture.DescriptionOf(cell), SweepWorkingText(texts, format, cell),
+                   ImprovementScoresText(texts, format, cell));
     }
 
     NumberFormat format;
@@ -90,6 +107,10 @@ struct Page {
     ClickHandler clicks;
     val pictureElement;
     PagePicture picture;
+    // The cell the panel of sums shows, and the page's function that writes
+    // the panel: (cell, its description, the sweep's working, the scores).
+    std::optional<int> sumsCell;
+    val sumsWriter = val::null();
 };
 
 std::unique_ptr<Page>& ThePage() {
@@ -177,7 +198,40 @@ void BoxEdited() {
 void ShowPicture(bool shown) {
     if (shown) {
         ThePage()->picture.Draw();
+        ThePage()->WriteSums();
     }
+}
+
+// The panel of sums shows cell `cell`, or none for -1; written at once when
+// the picture is shown, and again after each of its draws, by `writer`.
+void ShowSums(int cell, val writer) {
+    Page& page = *ThePage();
+    page.sumsWriter = std::move(writer);
+    if (cell >= 0 && cell < kCellCount) {
+        page.sumsCell = cell;
+    } else {
+        page.sumsCell.reset();
+    }
+    if (!page.pictureElement["hidden"].as<bool>()) {
+        page.WriteSums();
+    }
+}
+
+// What the page's script needs of the picture's cells and of the panel:
+// the grid's side, each cell's group's id, the panel's name and its line
+// before a cell is chosen.
+val PictureFacts() {
+    val ids = val::array();
+    for (int index = 0; index < kCellCount; ++index) {
+        ids.call<void>("push", PagePicture::CellId(index));
+    }
+    const SumsPanelTexts texts = TextsOfSumsPanel();
+    val facts = val::object();
+    facts.set("gridSide", kGridSide);
+    facts.set("cellIds", ids);
+    facts.set("sumsName", texts.name);
+    facts.set("sumsHint", texts.hint);
+    return facts;
 }
 
 }  // namespace
@@ -190,4 +244,6 @@ EMSCRIPTEN_BINDINGS(policy_iteration_page) {
     emscripten::function("pointerOnBox", &pi::PointerOnBox);
     emscripten::function("boxEdited", &pi::BoxEdited);
     emscripten::function("showPicture", &pi::ShowPicture);
+    emscripten::function("showSums", &pi::ShowSums);
+    emscripten::function("pictureFacts", &pi::PictureFacts);
 }

@@ -373,6 +373,7 @@ PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Mad
                 {{"width", std::to_string(kWidth)},
                  {"height", std::to_string(kHeight)},
                  {"viewBox", "0 0 " + std::to_string(kWidth) + " " + std::to_string(kHeight)},
+                 {"id", "BoardPicture"},
                  {"role", "group"},
                  {"aria-labelledby", "PictureName"}});
     svg.Add(root, "title", {{"id", "PictureName"}}, BoardPictureName());
@@ -388,6 +389,7 @@ PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Mad
         const int group = svg.Add(
             root, "g",
             {{"role", "img"},
+             {"id", CellId(index)},
              {"transform", "translate(" + std::to_string(x) + " " + std::to_string(y) + ")"}});
         cells.push_back({
             svg.AddDrawn(group, "title", {}),
@@ -477,6 +479,15 @@ void PagePicture::Draw() {
     }
     drawn_ = std::move(picture);
     writes_.Flush();
+}
+
+std::string PagePicture::CellId(int index) {
+    return "PictureCell" + std::to_string(index);
+}
+
+const std::string& PagePicture::DescriptionOf(int index) const {
+    static const std::string none;
+    return drawn_ ? drawn_->cells[static_cast<std::size_t>(index)].description : none;
 }
 
 void PagePicture::DrawCell(int index, const CellPicture& cell) {

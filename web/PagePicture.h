@@ -79,6 +79,11 @@ class PagePicture final {
     // changed since the last draw, and the legend when it changed.
     void Draw();
 
+    // The id of cell `index`'s group, the element a keyboard's current cell
+    // is; and its text alternative as drawn last, empty before a draw.
+    static std::string CellId(int index);
+    const std::string& DescriptionOf(int index) const;
+
   private:
     // What MakePicture made: each cell's elements in CellElements' order,
     // the legend's group, title, ends' texts and caption, and its marks'

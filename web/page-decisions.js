@@ -291,6 +291,69 @@ const PageDecisions = (function () {
     return { action, preventDefault: action !== null };
   }
 
+  // The panel of a cell's sums beside the picture, as a state: `pinned`
+  // the cell a press or the keyboard chose, `pointed` the cell the pointer
+  // came onto last, each a cell's index or null. It shows the pinned cell,
+  // else the pointed one, else its hint (null). The pointer shows a cell's
+  // sums on its way; a press pins the cell, which the panel keeps while the
+  // pointer crosses other cells on its way to the panel, until a press on
+  // another cell pins that one; a press on the pinned cell unpins it. The
+  // keyboard pins the cell it moves to. Events: "over", "press", "key",
+  // each with its cell.
+  const noSums = Object.freeze({ pinned: null, pointed: null });
+
+  function sumsStep(state, { type, cell }) {
+    switch (type) {
+      case "over":
+        return { ...state, pointed: cell };
+      case "press":
+        return { pinned: state.pinned === cell ? null : cell, pointed: cell };
+      case "key":
+        return { ...state, pinned: cell };
+      default:
+        return state;
+    }
+  }
+
+  function sumsCell(state) {
+    return state.pinned ?? state.pointed;
+  }
+
+  // The cell a key leads to from `cell` on a grid `side` cells a side, row
+  // by row: an arrow to the next in its direction, stopping at the edge;
+  // Home and End to the row's ends, with Ctrl to the first and the last
+  // cell. Null for any other key, or one with Alt or Meta.
+  function cellAfterKey({ key, ctrl, alt, meta }, cell, side) {
+    if (alt || meta) {
+      return null;
+    }
+    const row = Math.floor(cell / side);
+    const column = cell % side;
+    const at = (r, c) => Math.min(side - 1, Math.max(0, r)) * side + Math.min(side - 1, Math.max(0, c));
+    const moves = {
+      ArrowUp: () => at(row - 1, column),
+      ArrowDown: () => at(row + 1, column),
+      ArrowLeft: () => at(row, column - 1),
+      ArrowRight: () => at(row, column + 1),
+      Home: () => (ctrl ? 0 : at(row, 0)),
+      End: () => (ctrl ? side * side - 1 : at(row, side - 1)),
+    };
+    if (ctrl && key !== "Home" && key !== "End") {
+      return null;
+    }
+    return Object.hasOwn(moves, key) ? moves[key]() : null;
+  }
+
+  // What a screen reader is told as the keyboard moves the current cell:
+  // the last line of the sweep's working and of the improvement's scores,
+  // the new value and the winner, or where it stops; once where the two
+  // are the same, as for a cell the commands leave alone.
+  function sumsSummary(sweep, scores) {
+    const last = (text) => text.split("\n").at(-1);
+    const lines = [last(sweep), last(scores)];
+    return lines[0] === lines[1] ? lines[0] : lines.join("\n");
+  }
+
   // The decimal separator and the minus sign of a number format's parts
   // of -1.5 (Intl.NumberFormat's formatToParts), "." and "-" where it has
   // none.
@@ -381,6 +444,11 @@ const PageDecisions = (function () {
     keyName,
     keyAction,
     guideKeyAction,
+    noSums,
+    sumsStep,
+    sumsCell,
+    cellAfterKey,
+    sumsSummary,
     numberSigns,
     pageLocale,
     startRestored,

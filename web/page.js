@@ -253,6 +253,128 @@ import PageDecisions from "./page-decisions.js";
     };
   }
 
+  // The panel of a cell's sums beside the picture. The program computes
+  // the sums of the panel's cell from the window's texts as they are, at
+  // once and after every draw of the picture, only while it is shown, and
+  // gives them to `write`, which sets them as text. The pointer and the
+  // keyboard choose the cell (sumsStep); a press on the picture or the
+  // panel leaves the focus where it was (pressKeepsFocus). The picture is
+  // one Tab stop, whose current cell the arrow keys move: it names that
+  // cell as its active descendant, ringed, and the panel's hidden summary
+  // tells the new value and the winner. The panel's own text scrolls.
+  function sumsPanel(program, { main, form, picture }) {
+    const facts = program.pictureFacts();
+    const svg = picture.querySelector("svg");
+    const panel = document.getElementById("Sums");
+    const part = (name) => panel.querySelector(name);
+    const [heading, hint, sweep, scores, summary] = ["h2", ".hint", ".sweep", ".scores", ".summary"].map(part);
+    const cells = facts.cellIds.map((id) => document.getElementById(id));
+    const cellOf = new Map(cells.map((group, i) => [group, i]));
+    main.style.setProperty("--window-width", form.style.width);
+    main.style.setProperty("--window-height", form.style.height);
+    picture.append(panel);
+    panel.setAttribute("aria-label", facts.sumsName);
+    heading.textContent = facts.sumsName;
+    hint.textContent = facts.sumsHint;
+    svg.setAttribute("tabindex", "0");
+    // The ring: a light line under the focus's, seen on every fill; two
+    // squares after the picture's groups.
+    const square = cells[0].querySelector("rect");
+    const ring = ["under", "over"].map(function (line) {
+      const rect = document.createElementNS(svg.namespaceURI, "rect");
+      rect.setAttribute("class", `ring ${line}`);
+      rect.setAttribute("width", square.getAttribute("width"));
+      rect.setAttribute("height", square.getAttribute("height"));
+      svg.append(rect);
+      return rect;
+    });
+    let state = decide.noSums;
+    let choosing = false;
+    let telling = false;
+    // The sums the program gave last, [description, sweep, scores], and
+    // whether they wait to be shown.
+    let latest = null;
+    let waiting = false;
+    // A text written again as it was would lay the panel out again.
+    const setText = (element, text) => {
+      if (element.textContent !== text) {
+        element.textContent = text;
+      }
+    };
+    function showLatest() {
+      waiting = false;
+      const [description, sweepText, scoresText] = latest;
+      setText(heading, description);
+      hint.hidden = true;
+      setText(sweep, sweepText);
+      setText(scores, scoresText);
+    }
+    // The sums of a choice are shown at once; those after a command or an
+    // edit once the frame that shows the window's new texts is drawn, so
+    // that the window's answer to a click waits for no panel.
+    function write(cell, description, sweepText, scoresText) {
+      latest = [description, sweepText, scoresText];
+      if (choosing) {
+        showLatest();
+      } else if (!waiting) {
+        waiting = true;
+        requestAnimationFrame(() => setTimeout(showLatest));
+      }
+      if (telling) {
+        summary.textContent = decide.sumsSummary(sweepText, scoresText);
+      }
+    }
+    function step(event, tell = false) {
+      const before = decide.sumsCell(state);
+      state = decide.sumsStep(state, event);
+      const cell = decide.sumsCell(state);
+      if (cell === before && !tell) {
+        return;
+      }
+      for (const rect of ring) {
+        rect.setAttribute("transform", cells[cell].getAttribute("transform"));
+      }
+      svg.setAttribute("aria-activedescendant", facts.cellIds[cell]);
+      choosing = true;
+      telling = tell;
+      program.showSums(cell, write);
+      choosing = false;
+      telling = false;
+    }
+    function pointed(type) {
+      return function (event) {
+        const cell = event.target instanceof Element ? cellOf.get(event.target.closest("g")) : undefined;
+        if (cell !== undefined) {
+          step({ type, cell });
+        }
+      };
+    }
+    // A mouse's press on the picture or the panel, both focusable, gives
+    // neither the focus, whatever an engine makes of the cancelled
+    // pointerdown before it.
+    picture.addEventListener("mousedown", function (event) {
+      event.preventDefault();
+    });
+    svg.addEventListener("pointerover", pointed("over"));
+    svg.addEventListener("pointerdown", pointed("press"));
+    svg.addEventListener("focus", function () {
+      step({ type: "key", cell: decide.sumsCell(state) ?? 0 }, true);
+    });
+    svg.addEventListener("keydown", function (event) {
+      const key = {
+        key: decide.keyName(event.key, event.code),
+        ctrl: event.ctrlKey,
+        alt: event.altKey,
+        meta: event.metaKey,
+      };
+      const cell = decide.cellAfterKey(key, decide.sumsCell(state) ?? 0, facts.gridSide);
+      if (cell !== null) {
+        event.preventDefault();
+        step({ type: "key", cell }, true);
+      }
+    });
+  }
+
   // An open box stays whole in the middle of the visible part of the
   // screen, at any scale of the window and any zoom; its text scrolls when
   // the screen is too small for it. Placed before it opens, so that the
@@ -621,6 +743,7 @@ import PageDecisions from "./page-decisions.js";
     wireBox(parts, box, sizes);
     wireView(parts, press, sizes);
     wireStart(parts.form, topDocument);
+    sumsPanel(program, parts);
     pictures.show(parts.scaling.fitsBeside());
   }
 

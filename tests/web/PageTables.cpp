@@ -30,10 +30,12 @@
 #include "tests/support/Transitions.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/BoardPicture.h"
+#include "ui/CellWorking.h"
 #include "ui/DisplayName.h"
 #include "ui/FailureReport.h"
 #include "ui/Help.h"
 #include "ui/PageTexts.h"
+#include "ui/SumsPanelTexts.h"
 #include "ui/TranslationTable.h"
 #include "ui/WindowLayout.h"
 #include "web/PictureLengths.h"
@@ -602,6 +604,63 @@ Json NumbersInEachLanguage() {
     });
 }
 
+// --- The panel of a cell's sums ---------------------------------------------
+
+// The cells whose sums the page's panel must show, by name, on the worked
+// example's world after "Inizializza Sistema" and one sweep, run with each
+// language's number format, and then one box's text edited (none for an
+// empty box name): a free cell, an obstacle, a terminal cell, a free cell
+// whose right neighbour's value does not read, and one whose policy is no
+// code. Each with the window's texts, and the panel's heading (the cell's
+// text alternative), the sweep's working and the improvement's scores, in
+// each language; and the panel's own texts.
+Json SumsTables() {
+    struct Case {
+        const char* name;
+        int cell;
+        std::optional<Box> box;
+        const char* text;
+    };
+    constexpr int kFree = example::kTopLeftTerminal + 1;
+    constexpr int kNeighbourFails = example::kTopLeftTerminal + 2;
+    constexpr int kNoCode = example::kTopLeftTerminal + kGridSide + 1;
+    const Case cases[] = {
+        {"a free cell", kFree, std::nullopt, ""},
+        {"an obstacle", 0, std::nullopt, ""},
+        {"a terminal cell", example::kTopLeftTerminal, std::nullopt, ""},
+        {"a neighbour's value that does not read", kNeighbourFails,
+         CellBox{CellField::Vs, kNeighbourFails + 1}, "abc"},
+        {"a policy that is no code", kNoCode, CellBox{CellField::Policy, kNoCode}, "XYZ"},
+    };
+    Json out = Json::array();
+    for (const Case& c : cases) {
+        const auto sums = [&](const NumberFormat& format) {
+            MemoryBoard board;
+            example::TypeWorld(board);
+            RecordingNotifier notifier;
+            RunButtonCommand(Button::Inizializza, board, format, notifier);
+            RunButtonCommand(Button::Evaluation, board, format, notifier);
+            if (c.box) {
+                SetTextOf(board, *c.box, c.text);
+            }
+            const BoardPicture picture = PictureOf(board, format);
+            return Json{
+                {"texts", Texts(board)},
+                {"flags", FlagList(FlagsOf(board))},
+                {"heading", picture.cells[static_cast<std::size_t>(c.cell)].description},
+                {"sweep", SweepWorkingText(board, format, c.cell)},
+                {"scores", ImprovementScoresText(board, format, c.cell)},
+            };
+        };
+        out.push_back({{"name", c.name}, {"cell", c.cell}, {"sums", InEachLanguage(sums)}});
+    }
+    const auto panel = [](const NumberFormat&) {
+        const SumsPanelTexts texts = TextsOfSumsPanel();
+        return Json{{"name", texts.name}, {"hint", texts.hint}};
+    };
+    return {{"cases", std::move(out)}, {"panel", InEachLanguage(panel)}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -643,6 +702,7 @@ int main(int argc, char** argv) {
         {"pictureGrid", {picture::kGridLeft, picture::kGridTop, picture::kCell}},
         {"numbers", NumbersInEachLanguage()},
         {"pictureGap", picture::kGap},
+        {"sums", SumsTables()},
     };
     std::ofstream out(argv[1], std::ios::binary);
     out << tables.dump() << '\n';

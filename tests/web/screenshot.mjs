@@ -61,7 +61,7 @@ for (const step of tables.example.steps) {
 await page.locator("#Form1").screenshot({ path: output });
 if (pictureOutput) {
   await page.click("#ShowPicture");
-  await page.locator("#Picture").screenshot({ path: pictureOutput });
+  await page.locator("#Picture svg").screenshot({ path: pictureOutput });
 }
 if (seriesOutput) {
   await drawSeries(seriesOutput);

@@ -392,6 +392,19 @@ Abilitato dopo ogni passata, fino al miglioramento successivo.</translation>
     </message>
 </context>
 <context>
+    <name>SumsPanel</name>
+    <message>
+        <source>The cell&apos;s sums</source>
+        <extracomment>The name of the panel beside the page&apos;s picture that shows how the next sweep and the next improvement compute one cell.</extracomment>
+        <translation>I calcoli della cella</translation>
+    </message>
+    <message>
+        <source>Point at a cell of the picture, tap it or reach it by keyboard to see how the next sweep and the next improvement compute it.</source>
+        <extracomment>The panel&apos;s line before a cell of the picture is chosen.</extracomment>
+        <translation>Punta una cella dell&apos;immagine, toccala o raggiungila con la tastiera per vedere come la calcolano il prossimo passaggio e il prossimo miglioramento.</translation>
+    </message>
+</context>
+<context>
     <name>ValidText</name>
     <message>
         <source>a whole number from %1 to %2</source>

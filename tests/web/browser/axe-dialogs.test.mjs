@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// axe-core's rules over the page with the guide open, and with a warning
-// open (a failing command's box): no serious or critical violation; every
+// axe-core's rules over the page with the guide open, with a warning
+// open (a failing command's box), and with the panel of sums showing the
+// picture's current cell, the picture focused: no serious or critical violation; every
 // other violation is printed. axe's script goes in by the page's own
 // evaluation, which every engine has.
 
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { check } from "../support/fixture.mjs";
+import { showPicture } from "../support/page-actions.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -45,4 +47,20 @@ check("axe-core with the guide or a box open", { locale: "it-IT" }, async ({ pag
   expectEqual("axe-core: a warning open", (await dialog(page)).open, true);
   await audit(page, "with a warning open", expectEqual);
   await closeBox(page);
+});
+
+check("axe-core with the panel of sums showing a cell", { locale: "it-IT" }, async ({ page, tables, expectEqual, setState }) => {
+  await page.evaluate(axeSource);
+  const free = tables.sums.cases[0];
+  await setState(page, free.sums["it-IT"].texts, free.sums["it-IT"].flags);
+  await showPicture(page);
+  await page.evaluate(() => document.getElementById("BoardPicture").focus());
+  await page.keyboard.press("ArrowRight");
+  expectEqual(
+    "axe-core: the panel shows a cell",
+    await page.evaluate(() => document.querySelector("#Sums .hint").hidden),
+    true,
+  );
+  await audit(page, "with the panel showing a cell", expectEqual);
+  await showPicture(page, false);
 });

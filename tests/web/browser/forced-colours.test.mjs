@@ -2,7 +2,8 @@
 // Under forced colours (a high-contrast theme), light and dark, every part
 // of the page keeps its ink visible in the system's colours: the bar, the
 // window's boxes, buttons and frames, the picture's arrows, marks, numbers
-// and legend, the message box and the guide. Each part's picture must hold
+// and legend, its current cell's ring and the panel of sums, the message
+// box and the guide. Each part's picture must hold
 // pixels that stand out from its background by a contrast ratio of at
 // least 3, the least a control's parts need.
 
@@ -91,6 +92,12 @@ async function rectangles(page, names) {
       "row's number": () => rect(picture?.querySelector(".labels > text[text-anchor=end]")),
       "column's number": () => rect(picture?.querySelector(".labels > text[text-anchor=middle]")),
       "legend's mark": () => rect(picture?.querySelector('text.mark[display="inline"]')),
+      "panel's heading": () => rect(document.querySelector("#Sums h2")),
+      // The panel's first line of sums, which scrolls under its heading.
+      "panel's sums": () => {
+        const r = rect(document.querySelector("#Sums .sweep"));
+        return r && { x: r.left, y: r.top, width: r.width, height: Math.min(r.height, 14) };
+      },
       "box's text": () => rect(document.querySelector("#Box .text")),
       "box's OK": () => rect(document.querySelector("#Box .ok")),
       "guide's text": () => rect(document.querySelector("#Guide .content p")),
@@ -164,6 +171,24 @@ async function checkForced(scheme, { newContext, pageUrl, tables, expectEqual, c
   const numberParts = ["picture's number", "row's number", "column's number", "legend's mark"];
   expectEqual(`${scheme} forced colours: the picture's numbers`,
     await visibility(page, scratch, numberParts), everywhere(numberParts));
+
+  // The keyboard's current cell, ringed in the system's Highlight, and the
+  // panel of its sums.
+  await page.evaluate(() => document.getElementById("BoardPicture").focus());
+  const ring = await page.evaluate(() => {
+    const probe = document.createElement("span");
+    probe.style.cssText = "color: Highlight; forced-color-adjust: none";
+    document.body.append(probe);
+    const highlight = getComputedStyle(probe).color;
+    probe.remove();
+    const over = getComputedStyle(document.querySelector("#Picture .ring.over"));
+    return { shown: over.display !== "none", highlight: over.stroke === highlight };
+  });
+  expectEqual(`${scheme} forced colours: the current cell ringed in Highlight`, ring, { shown: true, highlight: true });
+  const panelParts = ["panel's heading", "panel's sums"];
+  expectEqual(`${scheme} forced colours: the panel of sums`, await visibility(page, scratch, panelParts),
+    everywhere(panelParts));
+  await page.evaluate(() => document.getElementById("BoardPicture").blur());
 
   const failing = tables.failingClicks[0];
   await setState(page, failing.texts, failing.from);

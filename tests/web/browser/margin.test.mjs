@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window fitted to the screen with the picture of the board keeps the
 // page's margin from the viewport's edges on every screen: nothing of the
-// window, the picture's frame or its legend's texts is drawn nearer.
+// window, the picture's frame, its legend's texts or the panel of sums
+// beside it is drawn nearer.
 
 import { layoutUnit } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
@@ -41,6 +42,7 @@ async function drawnParts(page) {
       parts: [
         ["the window", box(document.getElementById("Form1"))],
         ["the picture's frame", box(svg)],
+        ["the panel of sums", box(document.getElementById("Sums"))],
         ["the legend's colour scale", box(legend.querySelector("rect"))],
         ...Array.from(legend.querySelectorAll("text"), (text, i) => [
           `the legend's text ${i + 1} (${JSON.stringify(text.textContent)})`,

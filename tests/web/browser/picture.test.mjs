@@ -5,7 +5,7 @@
 // pictures, written by PictureOf), the worked example ending on the guide's
 // final policy; an edit of a box redraws it, and only the cells it changed,
 // and nothing else; hostile texts leave it drawn and inert; the bar's
-// button hides and shows it, and it takes no focus.
+// button hides and shows it, and a press on it takes no focus.
 
 import { readFileSync } from "node:fs";
 import { layoutUnit } from "../support/engines.mjs";
@@ -300,7 +300,8 @@ async function checkPictureHostile({ page, tables, expectEqual, setState }) {
 
 // The bar's button hides and shows the picture and says which; the picture
 // is on at start where it fits beside the window at 100 %, and off where
-// not; it takes no focus, from Tab or a press on it.
+// not; it is one Tab stop, the panel of sums after it another, and a
+// press on it takes no focus.
 async function checkPictureToggle({ openPage, release, tables, expectEqual, setState, state }) {
   for (const [viewport, on] of [
     [{ width: 1920, height: 1080 }, true],
@@ -320,7 +321,7 @@ async function checkPictureToggle({ openPage, release, tables, expectEqual, setS
             picture.hidden ||
             (p.right <= document.documentElement.clientWidth + slack &&
               p.bottom <= document.documentElement.clientHeight + slack),
-          focusable: picture.querySelectorAll("[tabindex], a, [focusable=true]").length,
+          focusable: Array.from(picture.querySelectorAll("[tabindex], a, [focusable=true]"), (e) => e.id),
         };
       }), 0.01 + layoutUnit);
     const name = `picture on a ${viewport.width}×${viewport.height} screen`;
@@ -329,7 +330,7 @@ async function checkPictureToggle({ openPage, release, tables, expectEqual, setS
       pressed: String(on),
       place: on ? "beside" : "none",
       inView: true,
-      focusable: 0,
+      focusable: ["BoardPicture", "Sums"],
     });
     await setState(page, tables.example.steps[0].textsAfter, tables.example.steps[0].flagsAfter);
     const before = await state(page);
@@ -344,7 +345,7 @@ async function checkPictureToggle({ openPage, release, tables, expectEqual, setS
     // A press on the picture leaves the focus where it was.
     if (on) {
       await page.focus('[id="Vs(44)"]');
-      const box = await page.evaluate(() => document.querySelector("#Picture svg").getBoundingClientRect());
+      const box = await page.evaluate(withViewRect((_, viewRect) => viewRect(document.querySelector("#Picture svg"))));
       await page.mouse.click(box.left + box.width / 2, box.top + 20);
       expectEqual(`${name}: a press on it takes no focus`, (await state(page)).focus, "Vs(44)");
     }

@@ -10,6 +10,9 @@ import { check, devtools } from "../support/fixture.mjs";
 
 // The bar's controls that take the focus, in the page's order.
 const bar = ["OpenGuide", "Scale", "ShowPicture", "ShowNumbers", "Source"];
+// The picture's stops after the window's, while it is shown: the picture
+// itself, whose arrow keys move its current cell, and the panel of sums.
+const pictureStops = ["BoardPicture", "Sums"];
 
 // Presses Tab, or Shift+Tab, `count` times, and gives the id of each
 // element that took the focus, in turn, and how many of the presses the
@@ -89,9 +92,10 @@ check("tab order", { locale: "it-IT" }, async ({ page, tables, expectEqual, stat
 
 // From the bar's title, clicked, Tab visits each control once, the bar's
 // first, and once more goes where the browser takes it, not back to the
-// window's first; Shift+Tab from the window's last visits each again,
-// backward, and past the bar's first the browser takes it too. With the
-// picture hidden and shown: it holds nothing that takes the focus.
+// window's first; Shift+Tab from the last visits each again, backward,
+// and past the bar's first the browser takes it too. With the picture
+// hidden, and shown: then the picture and its panel of sums after the
+// window.
 check("the whole page by Tab", { locale: "it-IT" }, async ({ page, tables, expectEqual, state, setState }) => {
   for (const picture of [false, true]) {
     await page.evaluate((shown) => {
@@ -101,9 +105,11 @@ check("the whole page by Tab", { locale: "it-IT" }, async ({ page, tables, expec
     }, picture);
     for (const flags of flagSets(tables)) {
       await setState(page, await (await state(page)).texts, flags);
-      const all = [...bar, ...enabledOf(tables, flags)];
+      const all = [...bar, ...enabledOf(tables, flags), ...(picture ? pictureStops : [])];
       const where = `with the picture ${picture ? "shown" : "hidden"} and flags ${JSON.stringify(flags)}`;
+      // The walk before may have scrolled the page down to the picture's panel.
       const title = await page.evaluate(() => {
+        window.scrollTo(0, 0);
         const r = document.querySelector("#Bar .release").getBoundingClientRect();
         return [r.left + 2, r.top + r.height / 2];
       });
