@@ -22,7 +22,7 @@ set(PI_HOMEPAGE_RAW https://raw.githubusercontent.com/policyiteration/policy-ite
 set(PI_ICON_SIZES 16 22 24 32 48 64 128 256)
 # The most the web page may weigh, in KB of 1024 bytes: a page a school's
 # network brings in at once, with its program, font and guide's pictures.
-set(PI_PAGE_LIMIT_KB 700)
+set(PI_PAGE_LIMIT_KB 650)
 
 # The summary as a line that goes on from the program's name: "policy-iteration
 # - step through ...", in the manual page and the package's description.

@@ -226,7 +226,7 @@ void Show(DrawnElement& element, bool shown) {
 }
 
 // The hatching an obstacle is filled with, and the scale's gradient.
-[[clang::minsize]] void CreateDefinitions(SvgElements& svg, int root) {
+void CreateDefinitions(SvgElements& svg, int root) {
     const int defs = svg.Add(root, "defs", {});
     const int wall = svg.Add(defs, "pattern",
                              {{"id", "PictureWall"},
@@ -250,7 +250,7 @@ void Show(DrawnElement& element, bool shown) {
 // from 1 as the reports and the cells' sums count them. Hidden from
 // assistive technology: each cell's text alternative names its row and
 // column.
-[[clang::minsize]] void CreateLabels(SvgElements& svg, int root) {
+void CreateLabels(SvgElements& svg, int root) {
     const int labels = svg.Add(root, "g", {{"class", "labels"}, {"aria-hidden", "true"}});
     for (int n = 0; n < kGridSide; ++n) {
         svg.Add(labels, "text",
@@ -366,7 +366,7 @@ PagePicture::PagePicture(const PageBoard& board, const NumberFormat& format, Mad
     }
 }
 
-[[clang::minsize]] PagePicture::Made PagePicture::MakePicture(val& container) {
+PagePicture::Made PagePicture::MakePicture(val& container) {
     SvgElements svg;
     const int root =
         svg.Add(SvgElements::kContainer, "svg",
