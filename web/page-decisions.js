@@ -64,6 +64,14 @@ const PageDecisions = (function () {
     return { arrangement: room[0] >= beside[0] ? "beside" : "under", scale: 1 };
   }
 
+  // The height of the picture's column beside the window, in window pixels
+  // at `scale`: the room's whole height where it is taller than the window
+  // and the picture, so that the panel of sums under the picture takes the
+  // room the window leaves below itself; never less than the two.
+  function columnHeight({ room, window: w, picture: p, scale }) {
+    return Math.max(w[1], p[1], room[1] / scale);
+  }
+
   // The room holds the window and the picture side by side at 100 %.
   function fitsBeside({ room, window: w, picture: p, gap }) {
     return room[0] >= w[0] + gap + p[0] && room[1] >= Math.max(w[1], p[1]);
@@ -430,6 +438,7 @@ const PageDecisions = (function () {
     zoomFactor,
     fitRoom,
     layout,
+    columnHeight,
     fitsBeside,
     scaleLabel,
     pressKeepsFocus,

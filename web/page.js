@@ -182,6 +182,8 @@ import PageDecisions from "./page-decisions.js";
       root.toggleAttribute("data-scrolls", fit && fitted.scrolls);
       main.dataset.picture = chosen.arrangement;
       main.style.setProperty("--window-scale", String(scale));
+      const column = decide.columnHeight({ ...given, room: fit ? fitted.room : given.room, scale });
+      main.style.setProperty("--picture-column-height", `${column}px`);
       scaleButton.textContent = scaleButton.dataset[decide.scaleLabel(fit)];
       // Pressed: the window fits the screen.
       scaleButton.setAttribute("aria-pressed", String(fit));

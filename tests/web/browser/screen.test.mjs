@@ -6,6 +6,7 @@
 import { layoutUnit } from "../support/engines.mjs";
 import { check } from "../support/fixture.mjs";
 import { contextOptions, devices, touchDevices } from "../support/devices.mjs";
+import { showPicture } from "../support/page-actions.mjs";
 import { withViewRect } from "../support/view-rect.mjs";
 
 const desktops = devices.filter((device) => !device.hasTouch);
@@ -192,9 +193,11 @@ async function checkEnter({ openPage, release, expectEqual, tables, setState, st
 }
 
 // Printed, the window comes out whole on one page in landscape, at 100 %,
-// without the bar, on A4 and on Letter. The PDF is Chromium's.
+// without the bar or the picture, shown on the screen, on A4 and on
+// Letter. The PDF is Chromium's.
 async function checkPrint({ openPage, release, expectEqual, tables }) {
   const page = await openPage("it-IT", contextOptions(devices[1]));
+  await showPicture(page);
   for (const format of ["A4", "Letter"]) {
     const pdf = (await page.pdf({ format, preferCSSPageSize: true })).toString("latin1");
     const pages = pdf.match(/\/Type\s*\/Page\b/g)?.length ?? 0;
@@ -207,10 +210,10 @@ async function checkPrint({ openPage, release, expectEqual, tables }) {
   await page.emulateMedia({ media: "print" });
   const printed = await page.evaluate(() => {
     const r = document.getElementById("Form1").getBoundingClientRect();
-    const bar = document.getElementById("Bar");
-    return [r.width, r.height, bar ? getComputedStyle(bar).display : null];
+    const hidden = (id) => getComputedStyle(document.getElementById(id)).display === "none";
+    return [r.width, r.height, hidden("Bar"), hidden("Picture")];
   });
-  expectEqual("print: the window at 100 %, no bar", printed, [...tables.client, "none"]);
+  expectEqual("print: the window at 100 %, no bar, no picture", printed, [...tables.client, true, true]);
   await release(page);
 }
 

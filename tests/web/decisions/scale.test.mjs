@@ -54,6 +54,19 @@ describe("layout", () => {
   }
 });
 
+describe("columnHeight", () => {
+  const cases = [
+    { name: "a room taller than the window: its whole height", given: { room: [2432, 1300], scale: 2 }, want: 650 },
+    { name: "a room as tall as the window: the window's height", given: { room: [1216, 600], scale: 1 }, want: 600 },
+    { name: "a room shorter than the window: the window's height", given: { room: [1216, 300], scale: 1 }, want: 600 },
+  ];
+  for (const { name, given, want } of cases) {
+    test(name, () => {
+      assert.equal(decide.columnHeight({ window, picture, ...given }), want);
+    });
+  }
+});
+
 describe("layout: the least scale at fit", () => {
   const least = decide.leastScale;
   const cases = [
