@@ -260,6 +260,86 @@ check("panel: the sums of the next click", {}, async ({ openPage, release, table
   await release(page);
 });
 
+// Every cell's sums, chosen in turn as a tap chooses a cell: the last line
+// of the sweep's working or of the improvement's scores, by cell.
+async function everyCellsSums(page, part) {
+  return page.evaluate((part) => {
+    const lines = [];
+    for (let cell = 0; cell < 100; ++cell) {
+      document.getElementById(`PictureCell${cell}`).dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }));
+      lines.push(document.querySelector(`#Sums ${part}`).textContent);
+    }
+    return lines;
+  }, part);
+}
+
+// The last line of a cell's sums: its new value, its winner, or where and
+// why they stop.
+const lastLine = (text) => text.split("\n").at(-1);
+
+// At every step of the worked example, before a sweep or an improvement,
+// every free cell's sums give what the click then writes in its box, and
+// obstacles' and terminal cells' none: in each language.
+check("panel: every cell's sums at every step of the worked example", {}, async ({ openPage, release, tables, expectEqual, setState, click, dialog, closeBox }) => {
+  for (const locale of locales) {
+    const page = await openPage(locale, { viewport: { width: 1920, height: 1080 } });
+    await showPicture(page);
+    const steps = tables.example.steps;
+    const wrong = [];
+    let compared = 0;
+    for (let k = 0; k + 1 < steps.length; ++k) {
+      const next = steps[k + 1].click;
+      if (next === "Inizializza") {
+        continue;
+      }
+      await setState(page, steps[k].textsAfter, steps[k].flagsAfter);
+      await edited(page);
+      const sums = await everyCellsSums(page, next === "Evaluation" ? ".sweep" : ".scores");
+      await click(page, next);
+      if ((await dialog(page)).open) {
+        await closeBox(page);
+      }
+      const field = next === "Evaluation" ? "Vs" : "Policy";
+      const written = await page.evaluate(
+        (field) => Array.from({ length: 100 }, (_, cell) => document.getElementById(`${field}(${cell})`).value),
+        field,
+      );
+      const marks = steps[k].textsAfter.slice(tables.boxes.indexOf("Griglia(0)"), tables.boxes.indexOf("Griglia(0)") + 100);
+      sums.forEach((text, cell) => {
+        if (marks[cell] === "O" || marks[cell] === "T") {
+          return;
+        }
+        ++compared;
+        const line = lastLine(text);
+        if (!(line.endsWith(`: ${written[cell]}`) || line.includes(`: ${written[cell]}, `))) {
+          wrong.push(`step ${k + 1} ${field}(${cell}): sums end "${line}", the click wrote "${written[cell]}"`);
+        }
+      });
+    }
+    expectEqual(`${locale}: the free cells' sums at every step are the next click's`, [wrong.slice(0, 5), compared > 500], [[], true]);
+    await release(page);
+  }
+});
+
+// Where a sweep or an improvement stops at a text, a free cell's sums stop
+// there too, naming the box and the reason in the words of the command's
+// report.
+check("panel: a failing click's report in the sums", {}, async ({ openPage, release, tables, expectEqual, setState }) => {
+  for (const locale of locales) {
+    const page = await openPage(locale, { viewport: { width: 1920, height: 1080 } });
+    await showPicture(page);
+    for (const failing of tables.failingClicks.filter((f) => f.click !== "Inizializza")) {
+      await setState(page, failing.texts, failing.from);
+      await edited(page);
+      const sums = await everyCellsSums(page, failing.click === "Evaluation" ? ".sweep" : ".scores");
+      const report = failing.reports[locale];
+      const first = sums.find((text) => lastLine(text).endsWith(`: ${report}`));
+      expectEqual(`${locale}, ${failing.name}: a cell's sums end with the report`, first !== undefined, true);
+    }
+    await release(page);
+  }
+});
+
 // Tab from the window's last control enters the picture at the cell chosen
 // last, else at the first, and names it to a screen reader. Last in this
 // file: its page keeps a cell chosen.
