@@ -85,7 +85,11 @@ struct Page {
     void DrawPicture() {
         if (!pictureElement["hidden"].as<bool>()) {
             picture.Draw();
-            WriteSums();
+            // The sums are computed when the page asks for them again,
+            // after the frame that shows the click's texts.
+            if (sumsCell && !sumsRenew.isNull()) {
+                sumsRenew();
+            }
         }
     }
 
@@ -107,10 +111,12 @@ struct Page {
     ClickHandler clicks;
     val pictureElement;
     PagePicture picture;
-    // The cell the panel of sums shows, and the page's function that writes
-    // the panel: (cell, its description, the sweep's working, the scores).
+    // The cell the panel of sums shows, the page's function that writes the
+    // panel: (cell, its description, the sweep's working, the scores), and
+    // the one told that the window's texts changed, which asks for them anew.
     std::optional<int> sumsCell;
     val sumsWriter = val::null();
+    val sumsRenew = val::null();
 };
 
 std::unique_ptr<Page>& ThePage() {
@@ -202,11 +208,13 @@ void ShowPicture(bool shown) {
     }
 }
 
-// The panel of sums shows cell `cell`, or none for -1; written at once when
-// the picture is shown, and again after each of its draws, by `writer`.
-void ShowSums(int cell, val writer) {
+// The panel of sums shows cell `cell`, or none for -1, written at once by
+// `writer` when the picture is shown; `renew` is told after each of its
+// draws.
+void ShowSums(int cell, val writer, val renew) {
     Page& page = *ThePage();
     page.sumsWriter = std::move(writer);
+    page.sumsRenew = std::move(renew);
     if (cell >= 0 && cell < kCellCount) {
         page.sumsCell = cell;
     } else {

@@ -291,11 +291,8 @@ import PageDecisions from "./page-decisions.js";
       return rect;
     });
     let state = decide.noSums;
-    let choosing = false;
     let telling = false;
-    // The sums the program gave last, [description, sweep, scores], and
-    // whether they wait to be shown.
-    let latest = null;
+    // Whether sums a command or an edit renewed wait to be computed.
     let waiting = false;
     // A text written again as it was would lay the panel out again.
     const setText = (element, text) => {
@@ -303,28 +300,30 @@ import PageDecisions from "./page-decisions.js";
         element.textContent = text;
       }
     };
-    function showLatest() {
-      waiting = false;
-      const [description, sweepText, scoresText] = latest;
+    // The program's sums of the panel's cell, shown at once.
+    function write(cell, description, sweepText, scoresText) {
       setText(heading, description);
       hint.hidden = true;
       setText(sweep, sweepText);
       setText(scores, scoresText);
-    }
-    // The sums of a choice are shown at once; those after a command or an
-    // edit once the frame that shows the window's new texts is drawn, so
-    // that the window's answer to a click waits for no panel.
-    function write(cell, description, sweepText, scoresText) {
-      latest = [description, sweepText, scoresText];
-      if (choosing) {
-        showLatest();
-      } else if (!waiting) {
-        waiting = true;
-        requestAnimationFrame(() => setTimeout(showLatest));
-      }
       if (telling) {
         summary.textContent = decide.sumsSummary(sweepText, scoresText);
       }
+    }
+    // After a command or an edit the program asks for the sums anew: they
+    // are computed once the frame that shows the window's new texts is
+    // drawn, so that the window's answer to a click waits for no panel.
+    function renew() {
+      if (waiting) {
+        return;
+      }
+      waiting = true;
+      requestAnimationFrame(() =>
+        setTimeout(function () {
+          waiting = false;
+          program.showSums(decide.sumsCell(state) ?? -1, write, renew);
+        }),
+      );
     }
     function step(event, tell = false) {
       const before = decide.sumsCell(state);
@@ -337,10 +336,8 @@ import PageDecisions from "./page-decisions.js";
         rect.setAttribute("transform", cells[cell].getAttribute("transform"));
       }
       svg.setAttribute("aria-activedescendant", facts.cellIds[cell]);
-      choosing = true;
       telling = tell;
-      program.showSums(cell, write);
-      choosing = false;
+      program.showSums(cell, write, renew);
       telling = false;
     }
     function pointed(type) {
