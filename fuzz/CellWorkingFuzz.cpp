@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a small board from the input and checks a cell's sums against the
-// commands. The first byte chooses the cell, the next five the grid marks of
-// the cell and of its neighbours up, right, down and left (from "", "O", "T"
-// and marks that are neither); every other cell is an obstacle, so a sweep
-// computes at most those five. The rest, split at '|', gives in this order
-// the texts of V(s) of the cell and its neighbours, their Policy, Gamma,
-// Rinforzo Nullo, Positivo and Negativo; a text not given is "0" for V(s),
-// all four moves for Policy, the start text otherwise.
+// commands. The first byte chooses the cell (its remainder by 100) and the
+// format whose texts are also read in Italian (its hundreds); the next five
+// the grid marks of the cell and of its neighbours up, right, down and left
+// (from "", "O", "T" and marks that are neither); every other cell is an
+// obstacle, so a sweep computes at most those five. The rest, split at '|',
+// gives in this order the texts of V(s) of the cell and its neighbours, their
+// Policy, Gamma, Rinforzo Nullo, Positivo and Negativo; a text not given is
+// "0" for V(s), all four moves for Policy, the start text otherwise.
 //
-// Under each format and in both languages, SweepWorkingText and
-// ImprovementScoresText of the cell must be UTF-8 that shows no control or
-// reordering character raw (the user's texts are quoted as the reports
-// quote them), and state the new value and the winner where there is one.
-// Then each free cell's BackUpCell must agree with "Policy Evaluation" run on
-// the same board: the value it gives is the text the sweep writes into the
-// cell's V(s), or, where the sweep fails, the first free cell whose working
-// fails fails at the same box with the same text and reason. ScoreCell must
-// agree with "Policy Improvement" in the same way, its winner the code the
-// improvement writes.
+// Under each format, SweepWorkingText and ImprovementScoresText of the cell,
+// in English and, in that one format, in Italian, must be UTF-8 that shows no
+// control or reordering character raw (the user's texts are quoted as the
+// reports quote them), and in English state the new value and the winner
+// where there is one. Then each free cell's BackUpCell must agree with
+// "Policy Evaluation" run on the same board: the value it gives is the text
+// the sweep writes into the cell's V(s), or, where the sweep fails, the first
+// free cell whose working fails fails at the same box with the same text and
+// reason. ScoreCell must agree with "Policy Improvement" in the same way, its
+// winner the code the improvement writes.
 
 #include <algorithm>
 #include <array>
@@ -300,14 +301,18 @@ MemoryBoard BoardOf(const std::uint8_t* data, std::size_t size, int& cell) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     int cell = 0;
     const pi::MemoryBoard board = pi::fuzz::BoardOf(data, size, cell);
+    // Italian in one format, the one the first byte's hundreds choose, to
+    // keep an input's work small: the formats change only the numbers.
+    const std::size_t italianFormat = size > 0 ? data[0] / pi::kCellCount : 0;
     static const pi::TableTranslator italian{pi::kItalianTable};
-    for (const pi::fuzz::NamedFormat& format : pi::fuzz::Formats()) {
-        for (const pi::Translator* translator : {static_cast<const pi::Translator*>(nullptr),
-                                                 static_cast<const pi::Translator*>(&italian)}) {
-            pi::SetTranslator(translator);
-            pi::fuzz::CheckTexts(board, format, cell, translator == nullptr);
+    for (std::size_t f = 0; f < pi::fuzz::Formats().size(); ++f) {
+        const pi::fuzz::NamedFormat& format = pi::fuzz::Formats()[f];
+        pi::fuzz::CheckTexts(board, format, cell, true);
+        if (f == italianFormat) {
+            pi::SetTranslator(&italian);
+            pi::fuzz::CheckTexts(board, format, cell, false);
+            pi::SetTranslator(nullptr);
         }
-        pi::SetTranslator(nullptr);
         pi::fuzz::CheckSweep(board, format, cell);
         pi::fuzz::CheckImprovement(board, format, cell);
     }
