@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +82,10 @@ std::array<int, 5> Neighbourhood(int cell) {
         texts += "\n    " + std::string(FactsOf(field).name) + " \"" +
                  Escaped(board.GetText(field)) + "\"";
     }
-    Fault(what, format, "cell " + std::to_string(cell) + texts, "", detail);
+    std::fprintf(stderr,
+                 "\n%s\n  format: %s\n  cell:   %d, its texts and its neighbours':%s\n  %s\n", what,
+                 format.name, cell, texts.c_str(), detail.c_str());
+    std::abort();
 }
 
 std::string FailureText(const CommandFailure& failure) {
