@@ -4,6 +4,7 @@
 // the text is honest about the value's 15-digit rounding R, the number
 // RealToText writes:
 //   - it has at most kShortNumberLength characters (code points), valid UTF-8;
+//   - it is R's text itself where that fits;
 //   - it is kNumberTooLong only where no honest text fits: R below zero with
 //     an exponent of three digits, as a rounding of it would show too;
 //   - otherwise it is a number text of the format, and TextToReal reads it,
@@ -15,6 +16,9 @@
 //   - in the plain form, its integer part has the digits of R's integer part,
 //     or one more where the rounding carried into a new digit ("10,000" for
 //     9.99999): no integer digit dropped;
+//   - it takes the exponent form only where no plain one fits: R's integer
+//     part, rounded, is too long, or the most decimals that fit round it to
+//     zero;
 //   - it has the minus sign exactly where R is below zero. RealToText writes
 //     negative zero as "0", and so does this; every other value keeps its
 //     sign, however small it rounds.
@@ -87,6 +91,9 @@ void Check(double value, const NamedFormat& format) {
               "at most " + std::to_string(kShortNumberLength) + " characters");
     }
     const bool negative = rounding.value < 0;
+    if (CodePoints(written).value_or(0) <= kShortNumberLength && shown != written) {
+        fault("ShortNumberText shortens a text that fits", "\"" + Escaped(written) + "\"");
+    }
     if (shown == kNumberTooLong) {
         const bool carriesToThreeDigits = rounding.exponent == 99 && rounding.digits.front() >= '5';
         if (!negative || (std::abs(rounding.exponent) < 100 && !carriesToThreeDigits)) {
@@ -151,6 +158,21 @@ void Check(double value, const NamedFormat& format) {
     if (std::fabs(std::fabs(shownValue) - expected) > unit / 2 + slack) {
         fault("ShortNumberText's text is not a rounding of the value's",
               "within half a unit of its last digit of " + written);
+    }
+
+    // The exponent form only where no plain form fits: the integer part,
+    // rounded, is too long, or the most decimals that fit round it to zero.
+    const std::size_t room = kShortNumberLength - (negative ? 1 : 0);
+    if (e != std::string_view::npos) {
+        const long double whole = std::floor(expected + 0.5L);
+        const bool integerFits = whole < std::pow(10.0L, static_cast<long double>(room));
+        const int mostDecimals = static_cast<int>(room) - 2;
+        const bool roundsToZero =
+            expected < 1 && expected < std::pow(10.0L, static_cast<long double>(-mostDecimals)) / 2;
+        if (integerFits && (expected >= 1 || !roundsToZero)) {
+            fault("ShortNumberText takes the exponent form where a plain one fits",
+                  "a plain rounding of " + written);
+        }
     }
 
     if (e == std::string_view::npos) {
