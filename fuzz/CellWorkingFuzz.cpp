@@ -102,33 +102,17 @@ bool SameFailure(const std::optional<CommandFailure>& working, const CommandFail
 // no control character but the line break, no bidirectional embedding,
 // override or isolate other than the first-strong isolate the quotes use.
 bool ShowsEveryCharacter(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80                   ? 1
-                                   : lead >= 0xC2 && lead < 0xE0 ? 2
-                                   : lead >= 0xE0 && lead < 0xF0 ? 3
-                                   : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                                 : 0;
-        if (length == 0 || i + length > text.size()) {
-            return false;
-        }
-        char32_t point = length == 1 ? lead : lead & (0x7FU >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0U) != 0x80U) {
-                return false;
-            }
-            point = (point << 6) | (next & 0x3FU);
-        }
-        const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    const std::optional<std::vector<char32_t>> points = CodePointsOf(text);
+    if (!points) {
+        return false;
+    }
+    for (const char32_t point : *points) {
         const bool control = (point < 0x20 && point != '\n') || (point >= 0x7F && point < 0xA0);
-        const bool reordering = (point >= 0x202A && point <= 0x202E) || point == 0x2066 ||
-                                point == 0x2067 || (point >= 0xD800 && point <= 0xDFFF) ||
-                                point > 0x10FFFF;
-        if (overlong || control || reordering) {
+        const bool reordering =
+            (point >= 0x202A && point <= 0x202E) || point == 0x2066 || point == 0x2067;
+        if (control || reordering) {
             return false;
         }
-        i += length;
     }
     return true;
 }

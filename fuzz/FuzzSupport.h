@@ -3,12 +3,15 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "NumberReference.h"
 #include "engine/NumberFormat.h"
@@ -150,6 +153,55 @@ inline Conversion<double> ExpectedReal(std::string_view text, const NumberFormat
         return FailureReason::BeyondRealRange;
     }
     return value;
+}
+
+// A double as a report shows it: its shortest exact decimal and its bits.
+inline std::string Hex(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
+    return text;
+}
+
+// The double in the input's first 8 bytes, little-endian, zeros past its end.
+inline double DoubleOf(const std::uint8_t* data, std::size_t size) {
+    std::array<unsigned char, sizeof(double)> bytes{};
+    std::memcpy(bytes.data(), data, size < bytes.size() ? size : bytes.size());
+    double value = 0.0;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    return value;
+}
+
+// The code points of a UTF-8 text, or nothing where it is not valid UTF-8:
+// a stray or missing continuation byte, an overlong form, a surrogate or a
+// point beyond U+10FFFF.
+inline std::optional<std::vector<char32_t>> CodePointsOf(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return std::nullopt;
+        }
+        char32_t point = length == 1 ? lead : lead & (0x7FU >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0U) != 0x80U) {
+                return std::nullopt;
+            }
+            point = (point << 6) | (next & 0x3FU);
+        }
+        const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+        if (overlong || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF) {
+            return std::nullopt;
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
 }
 
 }  // namespace pi::fuzz

@@ -20,12 +20,6 @@
 namespace pi::fuzz {
 namespace {
 
-std::string Hex(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
-    return text;
-}
-
 void CheckReal(double value, const NamedFormat& format) {
     const std::string text = RealToText(value, format.format);
     if (!std::isfinite(value)) {
@@ -63,12 +57,9 @@ void CheckWhole(Whole value, const NamedFormat& format) {
 }  // namespace pi::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::array<unsigned char, 8> bytes{};
-    std::memcpy(bytes.data(), data, size < bytes.size() ? size : bytes.size());
-    double real = 0.0;
-    std::memcpy(&real, bytes.data(), sizeof real);
+    const double real = pi::fuzz::DoubleOf(data, size);
     pi::Whole whole = 0;
-    std::memcpy(&whole, bytes.data(), sizeof whole);
+    std::memcpy(&whole, data, size < sizeof whole ? size : sizeof whole);
     for (const pi::fuzz::NamedFormat& format : pi::fuzz::Formats()) {
         pi::fuzz::CheckReal(real, format);
         pi::fuzz::CheckWhole(whole, format);

@@ -42,33 +42,10 @@
 namespace pi::fuzz {
 namespace {
 
-std::string Hex(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
-    return text;
-}
-
-// The code points of a UTF-8 text, or nothing where it is not valid UTF-8.
+// How many code points a UTF-8 text has, or nothing where it is not valid.
 std::optional<std::size_t> CodePoints(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80                   ? 1
-                                   : lead >= 0xC2 && lead < 0xE0 ? 2
-                                   : lead >= 0xE0 && lead < 0xF0 ? 3
-                                   : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                                 : 0;
-        if (length == 0 || i + length > text.size()) {
-            return std::nullopt;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0U) != 0x80U) {
-                return std::nullopt;
-            }
-        }
-        i += length;
-    }
-    return count;
+    const std::optional<std::vector<char32_t>> points = CodePointsOf(text);
+    return points ? std::optional<std::size_t>(points->size()) : std::nullopt;
 }
 
 void Check(double value, const NamedFormat& format) {
@@ -192,10 +169,7 @@ void Check(double value, const NamedFormat& format) {
 }  // namespace pi::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::array<unsigned char, 8> bytes{};
-    std::memcpy(bytes.data(), data, size < bytes.size() ? size : bytes.size());
-    double value = 0.0;
-    std::memcpy(&value, bytes.data(), sizeof value);
+    const double value = pi::fuzz::DoubleOf(data, size);
     for (const pi::fuzz::NamedFormat& format : pi::fuzz::Formats()) {
         pi::fuzz::Check(value, format);
     }
