@@ -25,6 +25,16 @@ def slug(heading):
     return re.sub(r"[^\w\- ]", "", text).replace(" ", "-")
 
 
+def png_size(picture):
+    """A PNG's width and height, from its header: the guide's text keeps the
+    picture's room while the browser decodes it, so that a link into the
+    guide lands on its section whenever the pictures above it come."""
+    header = picture.read_bytes()[:24]
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        sys.exit(f"render-guide: {picture} is no PNG picture")
+    return int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+
+
 def webp(cwebp, picture):
     """The picture's pixels, every one as it is, as a lossless WebP."""
     return subprocess.run([cwebp, "-quiet", "-lossless", "-exact", "-z", "9", "-metadata", "none",
@@ -60,8 +70,9 @@ def main(cmark, cwebp, guide, output):
         picture = source.parent / html.unescape(match.group(1))
         if picture.suffix != ".png":
             sys.exit(f"render-guide: {picture} is no PNG picture")
+        width, height = png_size(picture)
         data = base64.b64encode(webp(cwebp, picture)).decode("ascii")
-        return f'<img src="data:image/webp;base64,{data}"'
+        return f'<img width="{width}" height="{height}" src="data:image/webp;base64,{data}"'
 
     rendered = re.sub(r'<img src="([^":]*)"', embedded, rendered)
     pathlib.Path(output).write_text(rendered, encoding="utf-8")

@@ -221,14 +221,26 @@ async function checkGuide({ page, expectEqual }) {
   expectEqual("guide: links to its sections", sections.length > 0, true);
   for (const href of sections) {
     await page.click(`#Guide a[href="${href}"]`);
-    const went = await page.evaluate((href) => {
-      const content = document.querySelector("#Guide .content");
-      const target = document.getElementById(href.slice(1));
-      const top = content.getBoundingClientRect().top;
-      const offset = target ? target.getBoundingClientRect().top - top : null;
-      const atEnd = content.scrollTop + content.clientHeight >= content.scrollHeight - 1;
-      return [offset !== null && (Math.abs(offset) < 2 || (offset > 0 && atEnd)), location.href];
-    }, href);
+    // There within a few frames: a busy machine may scroll or decode the
+    // guide's pictures later than the click.
+    const reached = await page
+      .waitForFunction(
+        (href) => {
+          const content = document.querySelector("#Guide .content");
+          const target = document.getElementById(href.slice(1));
+          const top = content.getBoundingClientRect().top;
+          const offset = target ? target.getBoundingClientRect().top - top : null;
+          const atEnd = content.scrollTop + content.clientHeight >= content.scrollHeight - 1;
+          return offset !== null && (Math.abs(offset) < 2 || (offset > 0 && atEnd));
+        },
+        href,
+        { timeout: 5000 },
+      )
+      .then(
+        () => true,
+        () => false,
+      );
+    const went = [reached, await page.evaluate(() => location.href)];
     expectEqual(`guide: ${href} scrolls it to its section, the address as it was`, went, [
       true,
       address,
