@@ -34,9 +34,7 @@ const browser = await chromium.launch({
 // A viewport of the window's size, as the tables give it, and the page's bar;
 // the window at 100 %.
 const [width, height] = tables.client;
-const page = await browser.newPage({ locale: "it-IT", viewport: { width, height } });
-await page.goto(pathToFileURL(pagePath).href);
-await page.waitForSelector("html[data-ready=true]");
+const page = await openExample({ width, height });
 // At 100 %, and taller by what is above the window, the page's bar, so
 // that the page does not scroll.
 const top = await page.evaluate(() => {
@@ -44,14 +42,6 @@ const top = await page.evaluate(() => {
   return document.getElementById("Form1").getBoundingClientRect().top;
 });
 await page.setViewportSize({ width, height: height + Math.ceil(top) });
-await page.evaluate(
-  ({ ids, texts }) => {
-    ids.forEach((id, i) => {
-      document.getElementById(id).value = texts[i];
-    });
-  },
-  { ids: tables.boxes, texts: tables.example.texts },
-);
 for (const step of tables.example.steps) {
   await page.click(`[id="${step.click}"]`);
   if (await page.evaluate(() => document.getElementById("Box").open)) {
@@ -68,11 +58,12 @@ if (seriesOutput) {
 }
 await browser.close();
 
-async function drawSeries(path) {
-  const run = await browser.newPage({ locale: "it-IT", viewport: { width: 1920, height: 1080 } });
-  await run.goto(pathToFileURL(pagePath).href);
-  await run.waitForSelector("html[data-ready=true]");
-  await run.evaluate(
+// A page in Italian with the worked example's texts typed in.
+async function openExample(viewport) {
+  const opened = await browser.newPage({ locale: "it-IT", viewport });
+  await opened.goto(pathToFileURL(pagePath).href);
+  await opened.waitForSelector("html[data-ready=true]");
+  await opened.evaluate(
     ({ ids, texts }) => {
       ids.forEach((id, i) => {
         document.getElementById(id).value = texts[i];
@@ -80,6 +71,11 @@ async function drawSeries(path) {
     },
     { ids: tables.boxes, texts: tables.example.texts },
   );
+  return opened;
+}
+
+async function drawSeries(path) {
+  const run = await openExample({ width: 1920, height: 1080 });
   // The picture at 100 %, with its numbers, as the book's figure has them.
   await run.click("#Scale");
   await run.click("#ShowNumbers");
