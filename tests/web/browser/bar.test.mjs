@@ -214,6 +214,28 @@ async function checkGuide({ page, expectEqual }) {
     .waitForFunction(() => document.querySelector("#Guide .content").scrollTop > 0)
     .then(() => true, () => false);
   expectEqual("guide: the keys scroll it", scrolled, true);
+  // The keys' smooth scroll run to its end before the links are followed,
+  // lest it carry on past a link's jump; then the guide back at its top.
+  await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const content = document.querySelector("#Guide .content");
+        let last = -1;
+        let still = 0;
+        let frames = 0;
+        const step = () => {
+          still = content.scrollTop === last ? still + 1 : 0;
+          last = content.scrollTop;
+          if (still >= 3 || ++frames > 600) {
+            content.scrollTop = 0;
+            resolve();
+          } else {
+            requestAnimationFrame(step);
+          }
+        };
+        requestAnimationFrame(step);
+      }),
+  );
 
   const sections = await page.evaluate(() =>
     Array.from(document.querySelectorAll('#Guide a[href^="#"]')).map((a) => a.getAttribute("href")),
